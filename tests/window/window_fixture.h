@@ -1,0 +1,100 @@
+// The real window, shown and active, with draws chosen by the test, and the ways a user and a
+// test look at it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <vector>
+
+#include "scripted_indices.h"
+#include "ui/application.h"
+#include "ui/controls/bitmap_button.h"
+#include "ui/controls/panel_status_bar.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/string_grid.h"
+#include "ui/main_window.h"
+
+// Which of the five buttons are enabled: ValueBtn, SortBtn, CarryBtn, RetryBtn, CloseBtn.
+struct ButtonStates {
+  bool value, sort, carry, retry, close;
+  bool operator==(const ButtonStates&) const = default;
+  friend void PrintTo(const ButtonStates& b, std::ostream* os) {
+    *os << "ValueBtn " << b.value << ", SortBtn " << b.sort << ", CarryBtn " << b.carry
+        << ", RetryBtn " << b.retry << ", CloseBtn " << b.close;
+  }
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  // Builds the window on a script of drawn values; it repeats when it runs out.
+  void Open(const std::vector<Value>& script) {
+    indices_ = std::make_unique<ScriptedIndices>(ScriptedIndices::OfValues(script));
+    form_ = std::make_unique<TForm1>(*indices_);
+    ShowMainWindow(*form_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+  void SetUp() override { Open({1, 2, 5, 10, 20, 50, 100}); }
+
+  TForm1& Form() { return *form_; }
+
+  // A left click in the middle of a control, as the user makes it.
+  static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+  // A key pressed where the keyboard focus is.
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  static std::vector<QString> Lines(const QListWidget* list) {
+    std::vector<QString> lines;
+    for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text());
+    return lines;
+  }
+  static std::vector<QString> Column(const StringGrid* grid, int column) {
+    std::vector<QString> cells;
+    for (int row = 0; row < 100; ++row) cells.push_back(grid->Cell(column, row));
+    return cells;
+  }
+  // What a grid column shows when rows 1 to n hold texts and the rest are empty.
+  static std::vector<QString> Filled(const std::vector<QString>& texts) {
+    std::vector<QString> cells = texts;
+    cells.resize(100);
+    return cells;
+  }
+  static std::vector<QString> Decimals(std::span<const Value> values) {
+    std::vector<QString> texts;
+    for (const Value v : values) texts.push_back(QString::number(v));
+    return texts;
+  }
+  static std::vector<QString> PositionTexts(int count) {
+    std::vector<QString> texts;
+    for (int k = 1; k <= count; ++k) texts.push_back(QString::number(k));
+    return texts;
+  }
+
+  ButtonStates Buttons() {
+    return {Form().ValueBtn->isEnabled(), Form().SortBtn->isEnabled(), Form().CarryBtn->isEnabled(),
+            Form().RetryBtn->isEnabled(), Form().CloseBtn->isEnabled()};
+  }
+
+  // Moves the scroll bar to a position with the keyboard, as a user would.
+  void MoveScrollBarTo(int position) {
+    QTest::keyClick(Form().ValScB, Qt::Key_Home);
+    for (int p = 4; p < position; ++p) QTest::keyClick(Form().ValScB, Qt::Key_Right);
+    ASSERT_EQ(Form().ValScB->value(), position);
+  }
+
+  std::unique_ptr<ScriptedIndices> indices_;
+  std::unique_ptr<TForm1> form_;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const QString& text) {
+  return os << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,161 @@
+// The keyboard and the mouse on the window's controls: the scroll bar, mnemonics, Enter, Space
+// and Tab.
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include "window_fixture.h"
+
+namespace {
+
+TEST_F(WindowTest, TheFirstFocusIsOnTheScrollBar) {
+  EXPECT_EQ(QApplication::focusWidget(), Form().ValScB);
+}
+
+struct ScrollKeyCase {
+  const char* name;
+  int from;
+  Qt::Key key;
+  int to;
+};
+
+void PrintTo(const ScrollKeyCase& c, std::ostream* os) { *os << c.name; }
+
+std::string ScrollKeyName(const testing::TestParamInfo<ScrollKeyCase>& info) {
+  return info.param.name;
+}
+
+class ScrollKeys : public WindowTest, public testing::WithParamInterface<ScrollKeyCase> {};
+
+TEST_P(ScrollKeys, MoveTheScrollBarAndShowItsPosition) {
+  const ScrollKeyCase& c = GetParam();
+  MoveScrollBarTo(c.from);
+  Key(c.key);
+  EXPECT_EQ(Form().ValScB->value(), c.to);
+  EXPECT_EQ(Form().ValueEdit->text(), QString::number(c.to));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ScrollKeys,
+    testing::Values(ScrollKeyCase{"RightStepsUp", 4, Qt::Key_Right, 5},
+                    ScrollKeyCase{"LeftStepsDown", 50, Qt::Key_Left, 49},
+                    ScrollKeyCase{"DownStepsUp", 4, Qt::Key_Down, 5},
+                    ScrollKeyCase{"UpStepsDown", 50, Qt::Key_Up, 49},
+                    ScrollKeyCase{"PageDownPagesUp", 4, Qt::Key_PageDown, 24},
+                    ScrollKeyCase{"PageUpPagesDown", 50, Qt::Key_PageUp, 30},
+                    ScrollKeyCase{"EndGoesToTheMaximum", 4, Qt::Key_End, 100},
+                    ScrollKeyCase{"HomeGoesToTheMinimum", 50, Qt::Key_Home, 4},
+                    ScrollKeyCase{"NothingBelowTheMinimum", 4, Qt::Key_Left, 4},
+                    ScrollKeyCase{"PageStopsAtTheMaximum", 90, Qt::Key_PageDown, 100}),
+    ScrollKeyName);
+
+TEST_F(WindowTest, AClickOnTheTrackMovesByAPage) {
+  ScrollBar* bar = Form().ValScB;
+  // Right of the thumb, which stands at the left end at start.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+  EXPECT_EQ(bar->value(), 24);
+  EXPECT_EQ(Form().ValueEdit->text(), "24");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+  EXPECT_EQ(Form().ValueEdit->text(), "44");
+}
+
+TEST_F(WindowTest, TheArrowButtonsStepByOne) {
+  ScrollBar* bar = Form().ValScB;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+  EXPECT_EQ(Form().ValueEdit->text(), "5");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(4, bar->height() / 2));
+  EXPECT_EQ(Form().ValueEdit->text(), "4");
+}
+
+TEST_F(WindowTest, AltWRetriesOnlyWhileTheRetryButtonIsEnabled) {
+  Key(Qt::Key_W, Qt::AltModifier);
+  EXPECT_TRUE(Form().ValueBtn->isEnabled());
+
+  Click(Form().ValueBtn);
+  ASSERT_TRUE(Form().RetryBtn->isEnabled());
+  Key(Qt::Key_W, Qt::AltModifier);
+  // The mnemonic has done its work when the key returns.
+  EXPECT_TRUE(Form().ValueBtn->isEnabled());
+  EXPECT_FALSE(Form().RetryBtn->isEnabled());
+  EXPECT_EQ(Form().ListBoxValue->count(), 0);
+}
+
+TEST_F(WindowTest, AltCClosesTheWindow) {
+  Key(Qt::Key_C, Qt::AltModifier);
+  EXPECT_FALSE(Form().isVisible());
+}
+
+TEST_F(WindowTest, AltCDoesNothingWhileTheCloseButtonIsDisabled) {
+  Form().CloseBtn->setEnabled(false);
+  Key(Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(Form().isVisible());
+}
+
+TEST_F(WindowTest, TheCloseButtonClosesTheWindow) {
+  Click(Form().CloseBtn);
+  EXPECT_FALSE(Form().isVisible());
+}
+
+TEST_F(WindowTest, EnterOutsideAButtonClicksTheFirstEnabledDefaultButton) {
+  // The scroll bar has the focus: Enter draws.
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Form().ListBoxValue->count(), 4);
+  Click(Form().SortBtn);
+
+  // With drawing disabled, Enter from a list credits.
+  Form().ListBoxValue->setFocus();
+  Key(Qt::Key_Enter);
+  EXPECT_EQ(Form().Sister1Edit->text(), QString::number(Form().EstateRecord().Sister1Balance));
+  EXPECT_NE(Form().Sister1Edit->text(), "0");
+
+  // With neither enabled, Enter does nothing.
+  Click(Form().RetryBtn);
+  Click(Form().ValueBtn);
+  Form().StringGridValue->setFocus();
+  const int lines = Form().ListBoxValue->count();
+  Form().ValueBtn->setEnabled(false);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Form().ListBoxValue->count(), lines);
+  EXPECT_TRUE(Form().SortBtn->isEnabled());
+}
+
+TEST_F(WindowTest, EnterAndSpaceClickTheFocusedButton) {
+  Click(Form().ValueBtn);
+  Form().SortBtn->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Form().ListBoxSorted->count(), 4) << "Enter on Sortieren sorts, it does not draw";
+
+  Form().CarryBtn->setFocus();
+  Key(Qt::Key_Space);
+  EXPECT_NE(Form().Sister1Edit->text(), "0");
+}
+
+std::vector<QString> TabChainFromScrollBar() {
+  std::vector<QString> chain;
+  QWidget* start = QApplication::focusWidget();
+  do {
+    chain.push_back(QApplication::focusWidget()->objectName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  } while (QApplication::focusWidget() != start && chain.size() < 40);
+  return chain;
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsParentByParent) {
+  const std::vector<QString> atStart{
+      "ValScB",        "ValueBtn",         "ListBoxValue",      "StringGridValue",
+      "ListBoxSorted", "StringGridSorted", "StringGridSister1", "StringGridSister2",
+      "CloseBtn"};
+  EXPECT_EQ(TabChainFromScrollBar(), atStart);
+
+  Click(Form().ValueBtn);
+  Form().ValScB->setFocus();
+  const std::vector<QString> afterDraw{
+      "ValScB",        "SortBtn",          "ListBoxValue",      "StringGridValue",
+      "ListBoxSorted", "StringGridSorted", "StringGridSister1", "StringGridSister2",
+      "RetryBtn",      "CloseBtn"};
+  EXPECT_EQ(TabChainFromScrollBar(), afterDraw);
+
+  Key(Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Form().CloseBtn);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// What the program sets up around its window: the widget style, the fonts that stand in for
+// the window's Windows fonts, and showing the window so that it has the keyboard.
+#pragma once
+
+class TForm1;
+
+// Call once, after the QApplication exists and before the window is built.
+void PrepareApplication();
+
+// Shows the window and makes it the active one, also where no window manager would.
+void ShowMainWindow(TForm1& window);

@@ -1,0 +1,28 @@
+// A status bar of fixed-width panels side by side, each showing one text, with a size grip at
+// the right end. Panel i is a QLabel child named "Panel<i>".
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+
+class PanelStatusBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PanelStatusBar(QWidget* parent);
+
+  void AddPanel(const QString& text, int width);
+  void SetPanelText(int panel, const QString& text);
+  QString PanelText(int panel) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::vector<QLabel*> panels_;
+  int panelsWidth_ = 0;
+  QWidget* sizeGrip_;
+};

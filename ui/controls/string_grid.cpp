@@ -1,0 +1,33 @@
+#include "ui/controls/string_grid.h"
+
+#include <QHeaderView>
+
+#include "ui/controls/string_grid_model.h"
+
+StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
+    : QTableView(parent), cells_(new StringGridModel(settings.columns, settings.rows, this)) {
+  setModel(cells_);
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->hide();
+    // The header raises smaller sections to its minimum, so the minimum goes first.
+    header->setMinimumSectionSize(std::min(settings.rowHeight, settings.columnWidth));
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  verticalHeader()->setDefaultSectionSize(settings.rowHeight);
+  horizontalHeader()->setDefaultSectionSize(settings.columnWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setEditTriggers(NoEditTriggers);
+  setSelectionMode(NoSelection);
+  setWordWrap(false);
+  // Tab leaves the grid instead of walking its cells.
+  setTabKeyNavigation(false);
+}
+
+void StringGrid::SetCell(int column, int row, const QString& text) {
+  cells_->SetCell(column, row, text);
+}
+
+QString StringGrid::Cell(int column, int row) const { return cells_->Cell(column, row); }
+
+void StringGrid::ClearRowsFrom(int firstRow) { cells_->ClearRowsFrom(firstRow); }

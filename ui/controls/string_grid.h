@@ -1,0 +1,29 @@
+// A grid of text cells without headers: fixed columns and rows, every row and column of one
+// size, a vertical scroll bar only, cells the user can neither edit nor select. The program
+// writes the cells; the grid shows them.
+#pragma once
+
+#include <QTableView>
+
+class StringGridModel;
+
+struct GridSettings {
+  int columns;
+  int rows;
+  int rowHeight;
+  int columnWidth;
+};
+
+class StringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  StringGrid(const GridSettings& settings, QWidget* parent);
+
+  void SetCell(int column, int row, const QString& text);
+  QString Cell(int column, int row) const;
+  void ClearRowsFrom(int firstRow);
+
+ private:
+  StringGridModel* cells_;
+};

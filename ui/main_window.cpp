@@ -1,0 +1,169 @@
+#include "ui/main_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <array>
+
+#include "ui/controls/bitmap_button.h"
+#include "ui/controls/panel_status_bar.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/string_grid.h"
+
+namespace {
+
+enum class Switch { On, Off, Keep };
+constexpr Switch on = Switch::On;
+constexpr Switch off = Switch::Off;
+constexpr Switch keep = Switch::Keep;
+
+// Which buttons each moment enables (on) and disables (off). A retry also disables sorting, so
+// that an estate the window has just cleared can be neither sorted nor credited.
+constexpr std::array<BitmapButton * TForm1::*, 5> kSwitchedButtons{
+    &TForm1::ValueBtn, &TForm1::SortBtn, &TForm1::CarryBtn, &TForm1::RetryBtn, &TForm1::CloseBtn};
+constexpr std::array<std::array<Switch, 5>, 5> kButtonStates{{
+    // ValueBtn, SortBtn, CarryBtn, RetryBtn, CloseBtn
+    {on, off, off, off, on},         // window created
+    {off, on, keep, on, keep},       // ValueBtnClick
+    {keep, off, on, keep, keep},     // SortBtnClick
+    {keep, keep, keep, keep, keep},  // CarryBtnClick: credit as often as you like
+    {on, off, off, off, keep},       // RetryBtnClick
+}};
+
+struct Verdict {
+  const char* sum;
+  const char* main;
+  QColor colour;
+};
+
+const Verdict kEven{"... die Gesamtsumme ist gerade", "... die Schwestern könnten also erben!!!",
+                    QColor(0, 128, 0)};
+const Verdict kOdd{"... die Gesamtsumme ist ungerade", "... das Erbe fällt dem Kloster zu!!!",
+                   QColor(255, 0, 0)};
+
+// Status panel 2k + 1 shows the count of denomination k; the last panel shows the total.
+constexpr int CountPanel(std::size_t denomination) {
+  return 2 * static_cast<int>(denomination) + 1;
+}
+constexpr int kSumPanel = CountPanel(Denominations.size());
+const QString kUnknown = QStringLiteral("?");
+
+QString Decimal(unsigned value) { return QString::number(value); }
+
+void ShowSizedToText(QLabel& label, const char* text) {
+  label.setText(QString::fromUtf8(text));
+  label.adjustSize();
+}
+
+}  // namespace
+
+TForm1::TForm1(IndexSource& indices) : indices_(indices) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Nachlasswaage"));
+  move(208, 164);
+  resize(1417, 487);
+  BuildControls();
+  SwitchButtons(Moment::WindowCreated);
+  ValScB->setFocus();
+
+  connect(ValScB, &QScrollBar::valueChanged, this, &TForm1::ValScBChange);
+  connect(ValueBtn, &QPushButton::clicked, this, &TForm1::ValueBtnClick);
+  connect(SortBtn, &QPushButton::clicked, this, &TForm1::SortBtnClick);
+  connect(CarryBtn, &QPushButton::clicked, this, &TForm1::CarryBtnClick);
+  connect(RetryBtn, &QPushButton::clicked, this, &TForm1::RetryBtnClick);
+  FormCreate();
+}
+
+void TForm1::SwitchButtons(Moment moment) {
+  const auto& states = kButtonStates[static_cast<std::size_t>(moment)];
+  for (std::size_t i = 0; i < kSwitchedButtons.size(); ++i) {
+    if (states[i] != keep) (this->*kSwitchedButtons[i])->setEnabled(states[i] == on);
+  }
+}
+
+void TForm1::FormCreate() { StartEstateCore(estate_, indices_); }
+
+void TForm1::ValScBChange() { ValueEdit->setText(Decimal(static_cast<unsigned>(ValScB->value()))); }
+
+void TForm1::ValueBtnClick() {
+  SwitchButtons(Moment::ValueBtnClick);
+  drawnCount_ = static_cast<Count>(ValScB->value());
+  CreateValues(estate_, indices_, drawnCount_, [this](ValueDrawn drawn) {
+    const int row = drawn.position - 1;
+    StringGridValue->SetCell(0, row, Decimal(drawn.position));
+    StringGridValue->SetCell(1, row, Decimal(drawn.value));
+    ListBoxValue->addItem(Decimal(drawn.value));
+  });
+
+  const Verdict& verdict = SumIsEven(estate_) ? kEven : kOdd;
+  ShowSizedToText(*SumLabel, verdict.sum);
+  ShowSizedToText(*MainLabel, verdict.main);
+  QPalette palette = MainLabel->palette();
+  palette.setColor(QPalette::WindowText, verdict.colour);
+  MainLabel->setPalette(palette);
+  MainLabel->show();
+  SumLabel->show();
+
+  for (std::size_t k = 0; k < Denominations.size(); ++k) {
+    StatusBar->SetPanelText(CountPanel(k), Decimal(estate_.DenominationCounts[k]));
+  }
+  StatusBar->SetPanelText(kSumPanel, Decimal(estate_.ValueSum));
+}
+
+void TForm1::SortBtnClick() {
+  SwitchButtons(Moment::SortBtnClick);
+  SortValues(estate_, drawnCount_);
+  for (Position k = 1; k <= estate_.SortCount; ++k) {
+    const Value v = estate_.SortedArray[k];
+    ListBoxSorted->addItem(Decimal(v));
+    StringGridSorted->SetCell(0, k - 1, Decimal(k));
+    StringGridSorted->SetCell(1, k - 1, Decimal(v));
+  }
+}
+
+void TForm1::CarryBtnClick() {
+  SwitchButtons(Moment::CarryBtnClick);
+  const auto balance = CarryValues(estate_, [this](ValueCredited credited) {
+    const int row = credited.position - 1;
+    StringGridSister1->SetCell(0, row, Decimal(credited.position));
+    StringGridSister1->SetCell(1, row, Decimal(credited.value));
+  });
+  // Rows beyond this credit would stand beside a balance that does not include them.
+  StringGridSister1->ClearRowsFrom(estate_.SortCount);
+  Sister1Edit->setText(Decimal(balance));
+}
+
+void TForm1::RetryBtnClick() {
+  ResetEstate(estate_);
+  SwitchButtons(Moment::RetryBtnClick);
+  StringGridValue->ClearRowsFrom(0);
+  StringGridSorted->ClearRowsFrom(0);
+  ListBoxValue->clear();
+  ListBoxSorted->clear();
+  MainLabel->hide();
+  SumLabel->hide();
+  for (std::size_t k = 0; k < Denominations.size(); ++k) {
+    StatusBar->SetPanelText(CountPanel(k), kUnknown);
+  }
+  StatusBar->SetPanelText(kSumPanel, kUnknown);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Enter that no focused control took clicks the first enabled default button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    for (BitmapButton* button : findChildren<BitmapButton*>()) {
+      if (button->IsDefaultKind() && button->isEnabled()) {
+        button->click();
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  // The controls keep their places; only the status bar follows the bottom edge.
+  StatusBar->setGeometry(0, height() - StatusBar->height(), width(), StatusBar->height());
+  QWidget::resizeEvent(event);
+}

@@ -1,0 +1,94 @@
+// The program's one window, Form1: every control, laid out from one table, and the six handlers
+// that run the estate core and write what it returns into the controls.
+//
+// A handler switches the buttons, calls one core operation and shows its result; the buttons'
+// enabled states are all that orders the operations. The estate itself lives in the core's
+// record, which the window owns by value; the window remembers only how many values it drew.
+#pragma once
+
+#include <QWidget>
+
+#include "core/estate.h"
+
+class BitmapButton;
+class PanelStatusBar;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class ScrollBar;
+class StringGrid;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the window with every control and runs FormCreate. The index source gives the
+  // draws; it must outlive the window.
+  explicit TForm1(IndexSource& indices);
+
+  // The estate as the core holds it, for reading.
+  const Estate& EstateRecord() const { return estate_; }
+
+  QFrame* Panel1;
+  QGroupBox* GroupBox1;
+  QGroupBox* GroupBox2;
+  QGroupBox* GroupBox3;
+  BitmapButton* CarryBtn;
+  BitmapButton* RetryBtn;
+  BitmapButton* CloseBtn;
+  ScrollBar* ValScB;
+  PanelStatusBar* StatusBar;
+  BitmapButton* ValueBtn;
+  QLabel* StaticText1;
+  QLabel* StaticText2;
+  QLineEdit* ValueEdit;
+  QLabel* StaticText3;
+  QLabel* MainLabel;
+  StringGrid* StringGridValue;
+  QListWidget* ListBoxValue;
+  QLabel* StaticText4;
+  QLabel* StaticText5;
+  QListWidget* ListBoxSorted;
+  StringGrid* StringGridSorted;
+  BitmapButton* SortBtn;
+  QGroupBox* GroupBox4;
+  QGroupBox* GroupBox5;
+  QLabel* StaticText6;
+  QLabel* StaticText7;
+  QGroupBox* GroupBox6;
+  StringGrid* StringGridSister1;
+  QLabel* SumLabel;
+  QLabel* StaticText8;
+  StringGrid* StringGridSister2;
+  QLabel* StaticText9;
+  QLabel* StaticText10;
+  QLabel* StaticText11;
+  QLineEdit* Sister1Edit;
+  QGroupBox* GroupBox7;
+
+  void ValueBtnClick();
+  void FormCreate();
+  void RetryBtnClick();
+  void ValScBChange();
+  void SortBtnClick();
+  void CarryBtnClick();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // The moments at which the buttons' enabled states change.
+  enum class Moment { WindowCreated, ValueBtnClick, SortBtnClick, CarryBtnClick, RetryBtnClick };
+
+  void BuildControls();
+  void SwitchButtons(Moment moment);
+
+  IndexSource& indices_;
+  Estate estate_;
+  // How many values the last draw made: a sort takes these, wherever the scroll bar has moved
+  // since, so that only this estate's values are sorted and credited.
+  Count drawnCount_ = 0;
+};

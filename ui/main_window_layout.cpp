@@ -1,0 +1,480 @@
+// The window's layout: one table of every control, and the code that builds the window from it.
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ui/controls/bitmap_button.h"
+#include "ui/controls/panel_status_bar.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/string_grid.h"
+#include "ui/main_window.h"
+
+namespace {
+
+struct Rgb {
+  int red;
+  int green;
+  int blue;
+};
+
+constexpr Rgb clGreen{0, 128, 0};
+constexpr Rgb clYellow{255, 255, 0};
+constexpr Rgb clNavy{0, 0, 128};
+constexpr Rgb clWhite{255, 255, 255};
+constexpr Rgb clPurple{128, 0, 128};
+constexpr Rgb clMaroon{128, 0, 0};
+constexpr Rgb clBlack{0, 0, 0};
+
+struct FontSpec {
+  const char* family;
+  int pixelHeight;
+  bool bold = false;
+  bool italic = false;
+};
+
+constexpr FontSpec kWindowFont{"MS Sans Serif", 11};
+constexpr FontSpec kValueFont{"Courier New", 16, true};
+constexpr FontSpec kVerdictFont{"Times New Roman", 32, true, true};
+constexpr FontSpec kAccountFont{"Times New Roman", 19, true, true};
+constexpr FontSpec kBalanceCaptionFont{"Times New Roman", 16, true, true};
+
+// Scroll bars only.
+struct Range {
+  int min;
+  int max;
+  int position;
+  int smallChange;
+  int largeChange;
+};
+
+using ControlField =
+    std::variant<QFrame * TForm1::*, QGroupBox * TForm1::*, BitmapButton * TForm1::*,
+                 ScrollBar * TForm1::*, PanelStatusBar * TForm1::*, QLabel * TForm1::*,
+                 QLineEdit * TForm1::*, QListWidget * TForm1::*, StringGrid * TForm1::*>;
+
+struct ControlRow {
+  ControlField field;
+  const char* name;    // the field's name, also the control's objectName
+  const char* parent;  // nullptr: the window itself
+  QRect place;         // in the parent's client area
+  int tab = -1;        // place in the parent's tab order; -1: none
+  const char* text = "";
+  std::optional<FontSpec> font = {};  // none: the parent's
+  std::optional<Rgb> colour = {};     // of the text
+  std::optional<Rgb> background = {};
+  bool enabled = true;
+  bool visible = true;
+  bool sizedToText = false;                  // labels only
+  ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
+  Range range = {};                          // scroll bars only
+  int itemHeight = 0;                        // list boxes only
+};
+
+// Parent by parent; a parent stands before its children. The buttons' enabled states come from
+// the window's button table, not from here.
+const ControlRow kControls[] = {
+    {.field = &TForm1::Panel1,
+     .name = "Panel1",
+     .parent = nullptr,
+     .place = {0, 0, 1417, 465},
+     .tab = 0},
+    {.field = &TForm1::StatusBar,
+     .name = "StatusBar",
+     .parent = nullptr,
+     .place = {0, 468, 1417, 19}},
+    {.field = &TForm1::GroupBox1,
+     .name = "GroupBox1",
+     .parent = "Panel1",
+     .place = {8, 8, 1385, 177},
+     .tab = 0,
+     .text = "Eingabe-Operationen",
+     .font = FontSpec{"MS Sans Serif", 11},
+     .colour = clBlack},
+    {.field = &TForm1::GroupBox2,
+     .name = "GroupBox2",
+     .parent = "Panel1",
+     .place = {216, 192, 1193, 265},
+     .tab = 1,
+     .text = "Ausgabeseite"},
+    {.field = &TForm1::GroupBox3,
+     .name = "GroupBox3",
+     .parent = "Panel1",
+     .place = {8, 192, 185, 265},
+     .tab = 2,
+     .text = "Ablaufsteuerung"},
+    {.field = &TForm1::ValScB,
+     .name = "ValScB",
+     .parent = "GroupBox1",
+     .place = {16, 32, 337, 17},
+     .tab = 0,
+     .range = {4, 100, 4, 1, 20}},
+    {.field = &TForm1::ValueBtn,
+     .name = "ValueBtn",
+     .parent = "GroupBox1",
+     .place = {16, 128, 145, 25},
+     .tab = 1,
+     .text = "Eurowerte erstellen",
+     .buttonKind = ButtonKind::bkOK},
+    {.field = &TForm1::StaticText1,
+     .name = "StaticText1",
+     .parent = "GroupBox1",
+     .place = {24, 72, 10, 17},
+     .tab = 2,
+     .text = "4"},
+    {.field = &TForm1::StaticText2,
+     .name = "StaticText2",
+     .parent = "GroupBox1",
+     .place = {328, 56, 22, 17},
+     .tab = 3,
+     .text = "100"},
+    {.field = &TForm1::ValueEdit,
+     .name = "ValueEdit",
+     .parent = "GroupBox1",
+     .place = {176, 72, 57, 26},
+     .tab = 4,
+     .text = "4",
+     .font = kValueFont,
+     .enabled = false},
+    {.field = &TForm1::StaticText3,
+     .name = "StaticText3",
+     .parent = "GroupBox1",
+     .place = {88, 72, 36, 17},
+     .tab = 5,
+     .text = "Aktuell"},
+    {.field = &TForm1::SortBtn,
+     .name = "SortBtn",
+     .parent = "GroupBox1",
+     .place = {208, 128, 145, 25},
+     .tab = 6,
+     .text = "Sortieren",
+     .buttonKind = ButtonKind::bkIgnore},
+    {.field = &TForm1::GroupBox4,
+     .name = "GroupBox4",
+     .parent = "GroupBox1",
+     .place = {384, 16, 401, 153},
+     .tab = 7,
+     .text = "Unsortiertes Feld"},
+    {.field = &TForm1::GroupBox5,
+     .name = "GroupBox5",
+     .parent = "GroupBox1",
+     .place = {832, 16, 441, 153},
+     .tab = 8,
+     .text = "Sortiertes Feld"},
+    {.field = &TForm1::ListBoxValue,
+     .name = "ListBoxValue",
+     .parent = "GroupBox4",
+     .place = {16, 24, 121, 121},
+     .tab = 0,
+     .font = kValueFont,
+     .colour = clYellow,
+     .background = clGreen,
+     .itemHeight = 18},
+    {.field = &TForm1::StringGridValue,
+     .name = "StringGridValue",
+     .parent = "GroupBox4",
+     .place = {224, 41, 153, 104},
+     .tab = 1,
+     .font = kValueFont,
+     .colour = clWhite,
+     .background = clNavy},
+    {.field = &TForm1::StaticText4,
+     .name = "StaticText4",
+     .parent = "GroupBox4",
+     .place = {238, 16, 27, 17},
+     .tab = 2,
+     .text = "Platz"},
+    {.field = &TForm1::StaticText5,
+     .name = "StaticText5",
+     .parent = "GroupBox4",
+     .place = {310, 16, 35, 17},
+     .tab = 3,
+     .text = "EURO"},
+    {.field = &TForm1::ListBoxSorted,
+     .name = "ListBoxSorted",
+     .parent = "GroupBox5",
+     .place = {16, 24, 121, 121},
+     .tab = 0,
+     .font = kValueFont,
+     .colour = clYellow,
+     .background = clPurple,
+     .itemHeight = 18},
+    {.field = &TForm1::StringGridSorted,
+     .name = "StringGridSorted",
+     .parent = "GroupBox5",
+     .place = {264, 40, 153, 105},
+     .tab = 1,
+     .font = kValueFont,
+     .colour = clWhite,
+     .background = clMaroon},
+    {.field = &TForm1::StaticText6,
+     .name = "StaticText6",
+     .parent = "GroupBox5",
+     .place = {272, 16, 27, 17},
+     .tab = 2,
+     .text = "Platz"},
+    {.field = &TForm1::StaticText7,
+     .name = "StaticText7",
+     .parent = "GroupBox5",
+     .place = {360, 16, 35, 17},
+     .tab = 3,
+     .text = "EURO"},
+    {.field = &TForm1::MainLabel,
+     .name = "MainLabel",
+     .parent = "GroupBox2",
+     .place = {8, 80, 517, 36},
+     .text = "... die Schwestern könnten also erben!!!",
+     .font = kVerdictFont,
+     .colour = clGreen,
+     .visible = false,
+     .sizedToText = true},
+    {.field = &TForm1::SumLabel,
+     .name = "SumLabel",
+     .parent = "GroupBox2",
+     .place = {8, 32, 403, 36},
+     .text = "... die Gesamtsumme ist gerade",
+     .font = kVerdictFont,
+     .visible = false,
+     .sizedToText = true},
+    {.field = &TForm1::GroupBox6,
+     .name = "GroupBox6",
+     .parent = "GroupBox2",
+     .place = {536, 24, 633, 225},
+     .tab = 0,
+     .text = "Aufteilungs-Übersicht"},
+    {.field = &TForm1::GroupBox7,
+     .name = "GroupBox7",
+     .parent = "GroupBox2",
+     .place = {16, 136, 513, 113},
+     .tab = 1,
+     .text = "Aufteilung"},
+    {.field = &TForm1::StringGridSister1,
+     .name = "StringGridSister1",
+     .parent = "GroupBox6",
+     .place = {16, 56, 153, 161},
+     .tab = 0},
+    {.field = &TForm1::StaticText8,
+     .name = "StaticText8",
+     .parent = "GroupBox6",
+     .place = {40, 24, 105, 26},
+     .tab = 1,
+     .text = "Konto Agnes",
+     .font = kAccountFont},
+    {.field = &TForm1::StringGridSister2,
+     .name = "StringGridSister2",
+     .parent = "GroupBox6",
+     .place = {320, 56, 153, 161},
+     .tab = 2},
+    {.field = &TForm1::StaticText9,
+     .name = "StaticText9",
+     .parent = "GroupBox6",
+     .place = {336, 24, 107, 26},
+     .tab = 3,
+     .text = "Konto Berthe",
+     .font = kAccountFont},
+    {.field = &TForm1::StaticText10,
+     .name = "StaticText10",
+     .parent = "GroupBox6",
+     .place = {176, 128, 126, 23},
+     .tab = 4,
+     .text = "Kontostand Agnes",
+     .font = kBalanceCaptionFont},
+    {.field = &TForm1::StaticText11,
+     .name = "StaticText11",
+     .parent = "GroupBox6",
+     .place = {488, 128, 130, 23},
+     .tab = 5,
+     .text = "Kontostand Berthe",
+     .font = kBalanceCaptionFont},
+    {.field = &TForm1::Sister1Edit,
+     .name = "Sister1Edit",
+     .parent = "GroupBox6",
+     .place = {176, 168, 65, 26},
+     .tab = 6,
+     .text = "0",
+     .font = kValueFont,
+     .enabled = false},
+    {.field = &TForm1::CarryBtn,
+     .name = "CarryBtn",
+     .parent = "GroupBox3",
+     .place = {16, 24, 145, 25},
+     .tab = 0,
+     .text = "Gutschrift Agnes Konto",
+     .buttonKind = ButtonKind::bkOK},
+    {.field = &TForm1::RetryBtn,
+     .name = "RetryBtn",
+     .parent = "GroupBox3",
+     .place = {16, 56, 145, 25},
+     .tab = 1,
+     .buttonKind = ButtonKind::bkRetry},
+    {.field = &TForm1::CloseBtn,
+     .name = "CloseBtn",
+     .parent = "GroupBox3",
+     .place = {16, 88, 145, 25},
+     .tab = 2,
+     .buttonKind = ButtonKind::bkClose},
+};
+
+// Every string grid of the window has these.
+constexpr GridSettings kGridSettings{.columns = 2, .rows = 100, .rowHeight = 15, .columnWidth = 64};
+
+struct StatusPanelRow {
+  const char* text;
+  int width;
+};
+
+// Captions in the even panels; the odd panels show values and start unknown.
+const StatusPanelRow kStatusPanels[] = {
+    {"Anzahl 1 Euro-Münzen:", 130},
+    {"?", 50},
+    {"Anzahl 2 Euro-Münzen:", 130},
+    {"?", 50},
+    {"Anzahl 5 Euro-Scheine:", 130},
+    {"?", 50},
+    {"Anzahl 10 Euro-Scheine:", 135},
+    {"?", 50},
+    {"Anzahl 20 Euro-Scheine:", 130},
+    {"?", 50},
+    {"Anzahl 50 Euro-Scheine:", 150},
+    {"?", 50},
+    {"Anzahl 100 Euro-Schiene", 150},
+    {"?", 50},
+    {"Summe:", 50},
+    {"?", 50},
+};
+
+QFont FontOf(const FontSpec& spec) {
+  QFont font(QString::fromLatin1(spec.family));
+  font.setPixelSize(spec.pixelHeight);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+QColor ColourOf(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// Creates the control of a row's kind. The kinds differ in what they need at birth and in
+// the settings of theirs that the table gives.
+template <class Control>
+Control* Create(const ControlRow& row, QWidget* parent) {
+  const QString text = QString::fromUtf8(row.text);
+  if constexpr (std::is_same_v<Control, BitmapButton>) {
+    auto* button = new BitmapButton(row.buttonKind, parent);
+    if (!text.isEmpty()) button->setText(text);
+    return button;
+  } else if constexpr (std::is_same_v<Control, StringGrid>) {
+    return new StringGrid(kGridSettings, parent);
+  } else if constexpr (std::is_same_v<Control, ScrollBar>) {
+    auto* bar = new ScrollBar(parent);
+    bar->setRange(row.range.min, row.range.max);
+    bar->setValue(row.range.position);
+    bar->setSingleStep(row.range.smallChange);
+    bar->setPageStep(row.range.largeChange);
+    return bar;
+  } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
+    auto* bar = new PanelStatusBar(parent);
+    bar->resize(row.place.size());
+    for (const StatusPanelRow& panel : kStatusPanels) {
+      bar->AddPanel(QString::fromUtf8(panel.text), panel.width);
+    }
+    return bar;
+  } else if constexpr (std::is_same_v<Control, QFrame>) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+  } else if constexpr (std::is_same_v<Control, QGroupBox>) {
+    return new QGroupBox(text, parent);
+  } else if constexpr (std::is_same_v<Control, QLabel>) {
+    return new QLabel(text, parent);
+  } else if constexpr (std::is_same_v<Control, QLineEdit>) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setReadOnly(true);
+    return edit;
+  } else {
+    static_assert(std::is_same_v<Control, QListWidget>);
+    auto* list = new QListWidget(parent);
+    list->setUniformItemSizes(true);
+    list->setGridSize(QSize(0, row.itemHeight));
+    return list;
+  }
+}
+
+void ApplyLook(QWidget& control, const ControlRow& row) {
+  control.setObjectName(QString::fromLatin1(row.name));
+  if (row.font) control.setFont(FontOf(*row.font));
+  if (row.colour || row.background) {
+    QPalette palette = control.palette();
+    // A disabled control keeps the style's greyed text.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      if (row.colour) {
+        palette.setColor(group, QPalette::WindowText, ColourOf(*row.colour));
+        palette.setColor(group, QPalette::Text, ColourOf(*row.colour));
+      }
+      if (row.background) palette.setColor(group, QPalette::Base, ColourOf(*row.background));
+    }
+    control.setPalette(palette);
+  }
+  control.setGeometry(row.place);
+  if (row.sizedToText) control.adjustSize();
+  control.setEnabled(row.enabled);
+  control.setVisible(row.visible);
+}
+
+std::size_t IndexOfRow(std::string_view name) {
+  const auto found = std::ranges::find(kControls, name, &ControlRow::name);
+  Q_ASSERT(found != std::end(kControls));
+  return static_cast<std::size_t>(found - std::begin(kControls));
+}
+
+// The tab places from the window down to the row; sorting by it gives the focus order, parent
+// by parent. Empty for a row that takes no part in the tab order.
+std::vector<int> TabPath(const ControlRow& row) {
+  std::vector<int> path;
+  for (const ControlRow* r = &row; r != nullptr;
+       r = r->parent ? &kControls[IndexOfRow(r->parent)] : nullptr) {
+    if (r->tab < 0) return {};
+    path.insert(path.begin(), r->tab);
+  }
+  return path;
+}
+
+}  // namespace
+
+void TForm1::BuildControls() {
+  setFont(FontOf(kWindowFont));
+  std::array<QWidget*, std::size(kControls)> controls{};
+  for (std::size_t i = 0; i < std::size(kControls); ++i) {
+    const ControlRow& row = kControls[i];
+    QWidget* parent = row.parent ? controls[IndexOfRow(row.parent)] : this;
+    controls[i] = std::visit(
+        [&](auto field) -> QWidget* {
+          using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
+          return this->*field = Create<Control>(row, parent);
+        },
+        row.field);
+    ApplyLook(*controls[i], row);
+  }
+
+  std::vector<std::pair<std::vector<int>, QWidget*>> tabOrder;
+  for (std::size_t i = 0; i < std::size(kControls); ++i) {
+    std::vector<int> path = TabPath(kControls[i]);
+    if (!path.empty() && (controls[i]->focusPolicy() & Qt::TabFocus)) {
+      tabOrder.emplace_back(std::move(path), controls[i]);
+    }
+  }
+  std::ranges::sort(tabOrder);
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+    setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  }
+}
