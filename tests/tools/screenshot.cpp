@@ -5,25 +5,11 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "core/random_indices.h"
+#include "seeded_indices.h"
 #include "ui/application.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/main_window.h"
-
-namespace {
-
-// The program's source of draws, kept on one seed.
-class FixedSeedIndices final : public IndexSource {
- public:
-  void Randomize() override {}
-  std::uint8_t NextIndex() override { return random_.NextIndex(); }
-
- private:
-  RandomIndices random_{1958};
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -32,7 +18,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   PrepareApplication();
-  FixedSeedIndices indices;
+  SeededIndices indices(1958);
   TForm1 window(indices);
   ShowMainWindow(window);
   window.ValScB->setValue(24);
