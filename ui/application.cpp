@@ -4,11 +4,13 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "core/random_indices.h"
 #include "ui/main_window.h"
 
 void PrepareApplication() {
-  // The window places every control by the pixel, so it keeps one style on every desktop.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The window places every control by the pixel, so it keeps one style on every desktop: the
+  // classic Windows look it was drawn for, which also paints with lines and plain fills only.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
@@ -17,4 +19,12 @@ void PrepareApplication() {
 void ShowMainWindow(TForm1& window) {
   window.show();
   window.activateWindow();
+}
+
+int RunMainWindow() {
+  PrepareApplication();
+  RandomIndices indices;
+  TForm1 Form1(indices);
+  ShowMainWindow(Form1);
+  return QApplication::exec();
 }

@@ -9,3 +9,8 @@ void PrepareApplication();
 
 // Shows the window and makes it the active one, also where no window manager would.
 void ShowMainWindow(TForm1& window);
+
+// The program after the QApplication exists: prepares it, builds the window on the clock-seeded
+// random source, shows it and runs the event loop until the window closes. Returns the loop's
+// exit status.
+int RunMainWindow();

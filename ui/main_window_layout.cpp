@@ -59,10 +59,13 @@ struct Range {
   int largeChange;
 };
 
-using ControlField =
-    std::variant<QFrame * TForm1::*, QGroupBox * TForm1::*, BitmapButton * TForm1::*,
-                 ScrollBar * TForm1::*, PanelStatusBar * TForm1::*, QLabel * TForm1::*,
-                 QLineEdit * TForm1::*, QListWidget * TForm1::*, StringGrid * TForm1::*>;
+// A pointer to the window's field for a control of that kind.
+template <class Control>
+using Field = Control* TForm1::*;
+
+using ControlField = std::variant<Field<QFrame>, Field<QGroupBox>, Field<BitmapButton>,
+                                  Field<ScrollBar>, Field<PanelStatusBar>, Field<QLabel>,
+                                  Field<QLineEdit>, Field<QListWidget>, Field<StringGrid>>;
 
 struct ControlRow {
   ControlField field;
@@ -76,7 +79,6 @@ struct ControlRow {
   std::optional<Rgb> background = {};
   bool enabled = true;
   bool visible = true;
-  bool sizedToText = false;                  // labels only
   ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
   Range range = {};                          // scroll bars only
   int itemHeight = 0;                        // list boxes only
@@ -84,247 +86,81 @@ struct ControlRow {
 
 // Parent by parent; a parent stands before its children. The buttons' enabled states come from
 // the window's button table, not from here.
+// clang-format off
 const ControlRow kControls[] = {
-    {.field = &TForm1::Panel1,
-     .name = "Panel1",
-     .parent = nullptr,
-     .place = {0, 0, 1417, 465},
-     .tab = 0},
-    {.field = &TForm1::StatusBar,
-     .name = "StatusBar",
-     .parent = nullptr,
-     .place = {0, 468, 1417, 19}},
-    {.field = &TForm1::GroupBox1,
-     .name = "GroupBox1",
-     .parent = "Panel1",
-     .place = {8, 8, 1385, 177},
-     .tab = 0,
-     .text = "Eingabe-Operationen",
-     .font = FontSpec{"MS Sans Serif", 11},
-     .colour = clBlack},
-    {.field = &TForm1::GroupBox2,
-     .name = "GroupBox2",
-     .parent = "Panel1",
-     .place = {216, 192, 1193, 265},
-     .tab = 1,
+    {.field = &TForm1::Panel1,     .name = "Panel1",     .parent = nullptr, .place = {0, 0, 1417, 465}, .tab = 0},
+    {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19}},
+    {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177}, .tab = 0,
+     .text = "Eingabe-Operationen", .font = FontSpec{"MS Sans Serif", 11}, .colour = clBlack},
+    {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265}, .tab = 1,
      .text = "Ausgabeseite"},
-    {.field = &TForm1::GroupBox3,
-     .name = "GroupBox3",
-     .parent = "Panel1",
-     .place = {8, 192, 185, 265},
-     .tab = 2,
+    {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265}, .tab = 2,
      .text = "Ablaufsteuerung"},
-    {.field = &TForm1::ValScB,
-     .name = "ValScB",
-     .parent = "GroupBox1",
-     .place = {16, 32, 337, 17},
-     .tab = 0,
+    {.field = &TForm1::ValScB,     .name = "ValScB",     .parent = "GroupBox1", .place = {16, 32, 337, 17}, .tab = 0,
      .range = {4, 100, 4, 1, 20}},
-    {.field = &TForm1::ValueBtn,
-     .name = "ValueBtn",
-     .parent = "GroupBox1",
-     .place = {16, 128, 145, 25},
-     .tab = 1,
-     .text = "Eurowerte erstellen",
-     .buttonKind = ButtonKind::bkOK},
-    {.field = &TForm1::StaticText1,
-     .name = "StaticText1",
-     .parent = "GroupBox1",
-     .place = {24, 72, 10, 17},
-     .tab = 2,
+    {.field = &TForm1::ValueBtn,   .name = "ValueBtn",   .parent = "GroupBox1", .place = {16, 128, 145, 25}, .tab = 1,
+     .text = "Eurowerte erstellen", .buttonKind = ButtonKind::bkOK},
+    {.field = &TForm1::StaticText1, .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17}, .tab = 2,
      .text = "4"},
-    {.field = &TForm1::StaticText2,
-     .name = "StaticText2",
-     .parent = "GroupBox1",
-     .place = {328, 56, 22, 17},
-     .tab = 3,
+    {.field = &TForm1::StaticText2, .name = "StaticText2", .parent = "GroupBox1", .place = {328, 56, 22, 17}, .tab = 3,
      .text = "100"},
-    {.field = &TForm1::ValueEdit,
-     .name = "ValueEdit",
-     .parent = "GroupBox1",
-     .place = {176, 72, 57, 26},
-     .tab = 4,
-     .text = "4",
-     .font = kValueFont,
-     .enabled = false},
-    {.field = &TForm1::StaticText3,
-     .name = "StaticText3",
-     .parent = "GroupBox1",
-     .place = {88, 72, 36, 17},
-     .tab = 5,
+    {.field = &TForm1::ValueEdit,  .name = "ValueEdit",  .parent = "GroupBox1", .place = {176, 72, 57, 26}, .tab = 4,
+     .text = "4", .font = kValueFont, .enabled = false},
+    {.field = &TForm1::StaticText3, .name = "StaticText3", .parent = "GroupBox1", .place = {88, 72, 36, 17}, .tab = 5,
      .text = "Aktuell"},
-    {.field = &TForm1::SortBtn,
-     .name = "SortBtn",
-     .parent = "GroupBox1",
-     .place = {208, 128, 145, 25},
-     .tab = 6,
-     .text = "Sortieren",
-     .buttonKind = ButtonKind::bkIgnore},
-    {.field = &TForm1::GroupBox4,
-     .name = "GroupBox4",
-     .parent = "GroupBox1",
-     .place = {384, 16, 401, 153},
-     .tab = 7,
+    {.field = &TForm1::SortBtn,    .name = "SortBtn",    .parent = "GroupBox1", .place = {208, 128, 145, 25}, .tab = 6,
+     .text = "Sortieren", .buttonKind = ButtonKind::bkIgnore},
+    {.field = &TForm1::GroupBox4,  .name = "GroupBox4",  .parent = "GroupBox1", .place = {384, 16, 401, 153}, .tab = 7,
      .text = "Unsortiertes Feld"},
-    {.field = &TForm1::GroupBox5,
-     .name = "GroupBox5",
-     .parent = "GroupBox1",
-     .place = {832, 16, 441, 153},
-     .tab = 8,
+    {.field = &TForm1::GroupBox5,  .name = "GroupBox5",  .parent = "GroupBox1", .place = {832, 16, 441, 153}, .tab = 8,
      .text = "Sortiertes Feld"},
-    {.field = &TForm1::ListBoxValue,
-     .name = "ListBoxValue",
-     .parent = "GroupBox4",
-     .place = {16, 24, 121, 121},
-     .tab = 0,
-     .font = kValueFont,
-     .colour = clYellow,
-     .background = clGreen,
-     .itemHeight = 18},
-    {.field = &TForm1::StringGridValue,
-     .name = "StringGridValue",
-     .parent = "GroupBox4",
-     .place = {224, 41, 153, 104},
-     .tab = 1,
-     .font = kValueFont,
-     .colour = clWhite,
-     .background = clNavy},
-    {.field = &TForm1::StaticText4,
-     .name = "StaticText4",
-     .parent = "GroupBox4",
-     .place = {238, 16, 27, 17},
-     .tab = 2,
+    {.field = &TForm1::ListBoxValue, .name = "ListBoxValue", .parent = "GroupBox4", .place = {16, 24, 121, 121}, .tab = 0,
+     .font = kValueFont, .colour = clYellow, .background = clGreen, .itemHeight = 18},
+    {.field = &TForm1::StringGridValue, .name = "StringGridValue", .parent = "GroupBox4", .place = {224, 41, 153, 104},
+     .tab = 1, .font = kValueFont, .colour = clWhite, .background = clNavy},
+    {.field = &TForm1::StaticText4, .name = "StaticText4", .parent = "GroupBox4", .place = {238, 16, 27, 17}, .tab = 2,
      .text = "Platz"},
-    {.field = &TForm1::StaticText5,
-     .name = "StaticText5",
-     .parent = "GroupBox4",
-     .place = {310, 16, 35, 17},
-     .tab = 3,
+    {.field = &TForm1::StaticText5, .name = "StaticText5", .parent = "GroupBox4", .place = {310, 16, 35, 17}, .tab = 3,
      .text = "EURO"},
-    {.field = &TForm1::ListBoxSorted,
-     .name = "ListBoxSorted",
-     .parent = "GroupBox5",
-     .place = {16, 24, 121, 121},
-     .tab = 0,
-     .font = kValueFont,
-     .colour = clYellow,
-     .background = clPurple,
-     .itemHeight = 18},
-    {.field = &TForm1::StringGridSorted,
-     .name = "StringGridSorted",
-     .parent = "GroupBox5",
-     .place = {264, 40, 153, 105},
-     .tab = 1,
-     .font = kValueFont,
-     .colour = clWhite,
-     .background = clMaroon},
-    {.field = &TForm1::StaticText6,
-     .name = "StaticText6",
-     .parent = "GroupBox5",
-     .place = {272, 16, 27, 17},
-     .tab = 2,
+    {.field = &TForm1::ListBoxSorted, .name = "ListBoxSorted", .parent = "GroupBox5", .place = {16, 24, 121, 121}, .tab = 0,
+     .font = kValueFont, .colour = clYellow, .background = clPurple, .itemHeight = 18},
+    {.field = &TForm1::StringGridSorted, .name = "StringGridSorted", .parent = "GroupBox5", .place = {264, 40, 153, 105},
+     .tab = 1, .font = kValueFont, .colour = clWhite, .background = clMaroon},
+    {.field = &TForm1::StaticText6, .name = "StaticText6", .parent = "GroupBox5", .place = {272, 16, 27, 17}, .tab = 2,
      .text = "Platz"},
-    {.field = &TForm1::StaticText7,
-     .name = "StaticText7",
-     .parent = "GroupBox5",
-     .place = {360, 16, 35, 17},
-     .tab = 3,
+    {.field = &TForm1::StaticText7, .name = "StaticText7", .parent = "GroupBox5", .place = {360, 16, 35, 17}, .tab = 3,
      .text = "EURO"},
-    {.field = &TForm1::MainLabel,
-     .name = "MainLabel",
-     .parent = "GroupBox2",
-     .place = {8, 80, 517, 36},
-     .text = "... die Schwestern könnten also erben!!!",
-     .font = kVerdictFont,
-     .colour = clGreen,
-     .visible = false,
-     .sizedToText = true},
-    {.field = &TForm1::SumLabel,
-     .name = "SumLabel",
-     .parent = "GroupBox2",
-     .place = {8, 32, 403, 36},
-     .text = "... die Gesamtsumme ist gerade",
-     .font = kVerdictFont,
-     .visible = false,
-     .sizedToText = true},
-    {.field = &TForm1::GroupBox6,
-     .name = "GroupBox6",
-     .parent = "GroupBox2",
-     .place = {536, 24, 633, 225},
-     .tab = 0,
+    // The verdict labels are sized to their text whenever it is shown.
+    {.field = &TForm1::MainLabel,  .name = "MainLabel",  .parent = "GroupBox2", .place = {8, 80, 517, 36},
+     .text = "... die Schwestern könnten also erben!!!", .font = kVerdictFont, .colour = clGreen, .visible = false},
+    {.field = &TForm1::SumLabel,   .name = "SumLabel",   .parent = "GroupBox2", .place = {8, 32, 403, 36},
+     .text = "... die Gesamtsumme ist gerade", .font = kVerdictFont, .visible = false},
+    {.field = &TForm1::GroupBox6,  .name = "GroupBox6",  .parent = "GroupBox2", .place = {536, 24, 633, 225}, .tab = 0,
      .text = "Aufteilungs-Übersicht"},
-    {.field = &TForm1::GroupBox7,
-     .name = "GroupBox7",
-     .parent = "GroupBox2",
-     .place = {16, 136, 513, 113},
-     .tab = 1,
+    {.field = &TForm1::GroupBox7,  .name = "GroupBox7",  .parent = "GroupBox2", .place = {16, 136, 513, 113}, .tab = 1,
      .text = "Aufteilung"},
-    {.field = &TForm1::StringGridSister1,
-     .name = "StringGridSister1",
-     .parent = "GroupBox6",
-     .place = {16, 56, 153, 161},
+    {.field = &TForm1::StringGridSister1, .name = "StringGridSister1", .parent = "GroupBox6", .place = {16, 56, 153, 161},
      .tab = 0},
-    {.field = &TForm1::StaticText8,
-     .name = "StaticText8",
-     .parent = "GroupBox6",
-     .place = {40, 24, 105, 26},
-     .tab = 1,
-     .text = "Konto Agnes",
-     .font = kAccountFont},
-    {.field = &TForm1::StringGridSister2,
-     .name = "StringGridSister2",
-     .parent = "GroupBox6",
-     .place = {320, 56, 153, 161},
+    {.field = &TForm1::StaticText8, .name = "StaticText8", .parent = "GroupBox6", .place = {40, 24, 105, 26}, .tab = 1,
+     .text = "Konto Agnes", .font = kAccountFont},
+    {.field = &TForm1::StringGridSister2, .name = "StringGridSister2", .parent = "GroupBox6", .place = {320, 56, 153, 161},
      .tab = 2},
-    {.field = &TForm1::StaticText9,
-     .name = "StaticText9",
-     .parent = "GroupBox6",
-     .place = {336, 24, 107, 26},
-     .tab = 3,
-     .text = "Konto Berthe",
-     .font = kAccountFont},
-    {.field = &TForm1::StaticText10,
-     .name = "StaticText10",
-     .parent = "GroupBox6",
-     .place = {176, 128, 126, 23},
-     .tab = 4,
-     .text = "Kontostand Agnes",
-     .font = kBalanceCaptionFont},
-    {.field = &TForm1::StaticText11,
-     .name = "StaticText11",
-     .parent = "GroupBox6",
-     .place = {488, 128, 130, 23},
-     .tab = 5,
-     .text = "Kontostand Berthe",
-     .font = kBalanceCaptionFont},
-    {.field = &TForm1::Sister1Edit,
-     .name = "Sister1Edit",
-     .parent = "GroupBox6",
-     .place = {176, 168, 65, 26},
-     .tab = 6,
-     .text = "0",
-     .font = kValueFont,
-     .enabled = false},
-    {.field = &TForm1::CarryBtn,
-     .name = "CarryBtn",
-     .parent = "GroupBox3",
-     .place = {16, 24, 145, 25},
-     .tab = 0,
-     .text = "Gutschrift Agnes Konto",
-     .buttonKind = ButtonKind::bkOK},
-    {.field = &TForm1::RetryBtn,
-     .name = "RetryBtn",
-     .parent = "GroupBox3",
-     .place = {16, 56, 145, 25},
-     .tab = 1,
+    {.field = &TForm1::StaticText9, .name = "StaticText9", .parent = "GroupBox6", .place = {336, 24, 107, 26}, .tab = 3,
+     .text = "Konto Berthe", .font = kAccountFont},
+    {.field = &TForm1::StaticText10, .name = "StaticText10", .parent = "GroupBox6", .place = {176, 128, 126, 23}, .tab = 4,
+     .text = "Kontostand Agnes", .font = kBalanceCaptionFont},
+    {.field = &TForm1::StaticText11, .name = "StaticText11", .parent = "GroupBox6", .place = {488, 128, 130, 23}, .tab = 5,
+     .text = "Kontostand Berthe", .font = kBalanceCaptionFont},
+    {.field = &TForm1::Sister1Edit, .name = "Sister1Edit", .parent = "GroupBox6", .place = {176, 168, 65, 26}, .tab = 6,
+     .text = "0", .font = kValueFont, .enabled = false},
+    {.field = &TForm1::CarryBtn,   .name = "CarryBtn",   .parent = "GroupBox3", .place = {16, 24, 145, 25}, .tab = 0,
+     .text = "Gutschrift Agnes Konto", .buttonKind = ButtonKind::bkOK},
+    {.field = &TForm1::RetryBtn,   .name = "RetryBtn",   .parent = "GroupBox3", .place = {16, 56, 145, 25}, .tab = 1,
      .buttonKind = ButtonKind::bkRetry},
-    {.field = &TForm1::CloseBtn,
-     .name = "CloseBtn",
-     .parent = "GroupBox3",
-     .place = {16, 88, 145, 25},
-     .tab = 2,
+    {.field = &TForm1::CloseBtn,   .name = "CloseBtn",   .parent = "GroupBox3", .place = {16, 88, 145, 25}, .tab = 2,
      .buttonKind = ButtonKind::bkClose},
 };
+// clang-format on
 
 // Every string grid of the window has these.
 constexpr GridSettings kGridSettings{.columns = 2, .rows = 100, .rowHeight = 15, .columnWidth = 64};
@@ -359,6 +195,9 @@ QFont FontOf(const FontSpec& spec) {
   font.setPixelSize(spec.pixelHeight);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
+  // Every text of the window is Western European, which each stand-in font covers whole; without
+  // merging, Qt does not look up fallback fonts for characters that never come.
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
@@ -368,11 +207,8 @@ QColor ColourOf(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 // the settings of theirs that the table gives.
 template <class Control>
 Control* Create(const ControlRow& row, QWidget* parent) {
-  const QString text = QString::fromUtf8(row.text);
   if constexpr (std::is_same_v<Control, BitmapButton>) {
-    auto* button = new BitmapButton(row.buttonKind, parent);
-    if (!text.isEmpty()) button->setText(text);
-    return button;
+    return new BitmapButton(row.buttonKind, parent);
   } else if constexpr (std::is_same_v<Control, StringGrid>) {
     return new StringGrid(kGridSettings, parent);
   } else if constexpr (std::is_same_v<Control, ScrollBar>) {
@@ -393,20 +229,31 @@ Control* Create(const ControlRow& row, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     return panel;
-  } else if constexpr (std::is_same_v<Control, QGroupBox>) {
-    return new QGroupBox(text, parent);
-  } else if constexpr (std::is_same_v<Control, QLabel>) {
-    return new QLabel(text, parent);
   } else if constexpr (std::is_same_v<Control, QLineEdit>) {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
     return edit;
-  } else {
-    static_assert(std::is_same_v<Control, QListWidget>);
+  } else if constexpr (std::is_same_v<Control, QListWidget>) {
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true);
     list->setGridSize(QSize(0, row.itemHeight));
     return list;
+  } else {
+    return new Control(parent);
+  }
+}
+
+// Gives a control the row's text; after its font, so that the text is laid out once.
+template <class Control>
+void ShowText(Control& control, const char* utf8) {
+  const QString text = QString::fromUtf8(utf8);
+  if constexpr (std::is_same_v<Control, QGroupBox>) {
+    control.setTitle(text);
+  } else if constexpr (std::is_same_v<Control, QLabel> || std::is_same_v<Control, QLineEdit>) {
+    control.setText(text);
+  } else if constexpr (std::is_same_v<Control, BitmapButton>) {
+    // A button without a text of its own keeps its kind's caption.
+    if (!text.isEmpty()) control.setText(text);
   }
 }
 
@@ -426,7 +273,6 @@ void ApplyLook(QWidget& control, const ControlRow& row) {
     control.setPalette(palette);
   }
   control.setGeometry(row.place);
-  if (row.sizedToText) control.adjustSize();
   control.setEnabled(row.enabled);
   control.setVisible(row.visible);
 }
@@ -460,10 +306,12 @@ void TForm1::BuildControls() {
     controls[i] = std::visit(
         [&](auto field) -> QWidget* {
           using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
-          return this->*field = Create<Control>(row, parent);
+          Control* control = Create<Control>(row, parent);
+          ApplyLook(*control, row);
+          ShowText(*control, row.text);
+          return this->*field = control;
         },
         row.field);
-    ApplyLook(*controls[i], row);
   }
 
   std::vector<std::pair<std::vector<int>, QWidget*>> tabOrder;

@@ -6,7 +6,7 @@
 
 StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
     : QTableView(parent), cells_(new StringGridModel(settings.columns, settings.rows, this)) {
-  setModel(cells_);
+  // The headers are set up before the model arrives, so that no header measures its sections.
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
     // The header raises smaller sections to its minimum, so the minimum goes first.
@@ -15,6 +15,7 @@ StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
   }
   verticalHeader()->setDefaultSectionSize(settings.rowHeight);
   horizontalHeader()->setDefaultSectionSize(settings.columnWidth);
+  setModel(cells_);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setEditTriggers(NoEditTriggers);

@@ -1,0 +1,12 @@
+// The program's start-up, through the program's own code, ending once its window is painted.
+#include <QApplication>
+
+#include "exit_after_first_paint.h"
+#include "ui/application.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  ExitAfterFirstPaint exitAfterFirstPaint;
+  application.installEventFilter(&exitAfterFirstPaint);
+  return RunMainWindow();
+}
