@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include "core/random_indices.h"
@@ -14,6 +15,11 @@ void PrepareApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  // The installed icon, and the desktop entry that the desktop matches the window to.
+  QIcon icon(QStringLiteral(":/icons/nachlasswaage-48.png"));
+  icon.addFile(QStringLiteral(":/icons/nachlasswaage-256.png"));
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(QStringLiteral("nachlasswaage"));
 }
 
 void ShowMainWindow(TForm1& window) {

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,11 @@ void TForm1::ValueBtnClick() {
   MainLabel->setPalette(palette);
   MainLabel->show();
   SumLabel->show();
+  // Assistive technology is told of the verdict, also when it reads as the last one did.
+  for (QLabel* label : {MainLabel, SumLabel}) {
+    QAccessibleEvent appeared(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&appeared);
+  }
 
   for (std::size_t k = 0; k < Denominations.size(); ++k) {
     StatusBar->SetPanelText(CountPanel(k), Decimal(estate_.DenominationCounts[k]));

@@ -82,6 +82,9 @@ struct ControlRow {
   ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
   Range range = {};                          // scroll bars only
   int itemHeight = 0;                        // list boxes only
+  // For assistive technology, where the control's own text does not say what it shows: from
+  // what a sighted user reads beside it.
+  const char* accessibleName = nullptr;
 };
 
 // Parent by parent; a parent stands before its children. The buttons' enabled states come from
@@ -97,7 +100,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265}, .tab = 2,
      .text = "Ablaufsteuerung"},
     {.field = &TForm1::ValScB,     .name = "ValScB",     .parent = "GroupBox1", .place = {16, 32, 337, 17}, .tab = 0,
-     .range = {4, 100, 4, 1, 20}},
+     .range = {4, 100, 4, 1, 20}, .accessibleName = "Aktuell"},
     {.field = &TForm1::ValueBtn,   .name = "ValueBtn",   .parent = "GroupBox1", .place = {16, 128, 145, 25}, .tab = 1,
      .text = "Eurowerte erstellen", .buttonKind = ButtonKind::bkOK},
     {.field = &TForm1::StaticText1, .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17}, .tab = 2,
@@ -105,7 +108,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::StaticText2, .name = "StaticText2", .parent = "GroupBox1", .place = {328, 56, 22, 17}, .tab = 3,
      .text = "100"},
     {.field = &TForm1::ValueEdit,  .name = "ValueEdit",  .parent = "GroupBox1", .place = {176, 72, 57, 26}, .tab = 4,
-     .text = "4", .font = kValueFont, .enabled = false},
+     .text = "4", .font = kValueFont, .enabled = false, .accessibleName = "Aktuell"},
     {.field = &TForm1::StaticText3, .name = "StaticText3", .parent = "GroupBox1", .place = {88, 72, 36, 17}, .tab = 5,
      .text = "Aktuell"},
     {.field = &TForm1::SortBtn,    .name = "SortBtn",    .parent = "GroupBox1", .place = {208, 128, 145, 25}, .tab = 6,
@@ -115,17 +118,21 @@ const ControlRow kControls[] = {
     {.field = &TForm1::GroupBox5,  .name = "GroupBox5",  .parent = "GroupBox1", .place = {832, 16, 441, 153}, .tab = 8,
      .text = "Sortiertes Feld"},
     {.field = &TForm1::ListBoxValue, .name = "ListBoxValue", .parent = "GroupBox4", .place = {16, 24, 121, 121}, .tab = 0,
-     .font = kValueFont, .colour = clYellow, .background = clGreen, .itemHeight = 18},
+     .font = kValueFont, .colour = clYellow, .background = clGreen, .itemHeight = 18,
+     .accessibleName = "Unsortiertes Feld, Liste"},
     {.field = &TForm1::StringGridValue, .name = "StringGridValue", .parent = "GroupBox4", .place = {224, 41, 153, 104},
-     .tab = 1, .font = kValueFont, .colour = clWhite, .background = clNavy},
+     .tab = 1, .font = kValueFont, .colour = clWhite, .background = clNavy,
+     .accessibleName = "Unsortiertes Feld"},
     {.field = &TForm1::StaticText4, .name = "StaticText4", .parent = "GroupBox4", .place = {238, 16, 27, 17}, .tab = 2,
      .text = "Platz"},
     {.field = &TForm1::StaticText5, .name = "StaticText5", .parent = "GroupBox4", .place = {310, 16, 35, 17}, .tab = 3,
      .text = "EURO"},
     {.field = &TForm1::ListBoxSorted, .name = "ListBoxSorted", .parent = "GroupBox5", .place = {16, 24, 121, 121}, .tab = 0,
-     .font = kValueFont, .colour = clYellow, .background = clPurple, .itemHeight = 18},
+     .font = kValueFont, .colour = clYellow, .background = clPurple, .itemHeight = 18,
+     .accessibleName = "Sortiertes Feld, Liste"},
     {.field = &TForm1::StringGridSorted, .name = "StringGridSorted", .parent = "GroupBox5", .place = {264, 40, 153, 105},
-     .tab = 1, .font = kValueFont, .colour = clWhite, .background = clMaroon},
+     .tab = 1, .font = kValueFont, .colour = clWhite, .background = clMaroon,
+     .accessibleName = "Sortiertes Feld"},
     {.field = &TForm1::StaticText6, .name = "StaticText6", .parent = "GroupBox5", .place = {272, 16, 27, 17}, .tab = 2,
      .text = "Platz"},
     {.field = &TForm1::StaticText7, .name = "StaticText7", .parent = "GroupBox5", .place = {360, 16, 35, 17}, .tab = 3,
@@ -140,11 +147,11 @@ const ControlRow kControls[] = {
     {.field = &TForm1::GroupBox7,  .name = "GroupBox7",  .parent = "GroupBox2", .place = {16, 136, 513, 113}, .tab = 1,
      .text = "Aufteilung"},
     {.field = &TForm1::StringGridSister1, .name = "StringGridSister1", .parent = "GroupBox6", .place = {16, 56, 153, 161},
-     .tab = 0},
+     .tab = 0, .accessibleName = "Konto Agnes"},
     {.field = &TForm1::StaticText8, .name = "StaticText8", .parent = "GroupBox6", .place = {40, 24, 105, 26}, .tab = 1,
      .text = "Konto Agnes", .font = kAccountFont},
     {.field = &TForm1::StringGridSister2, .name = "StringGridSister2", .parent = "GroupBox6", .place = {320, 56, 153, 161},
-     .tab = 2},
+     .tab = 2, .accessibleName = "Konto Berthe"},
     {.field = &TForm1::StaticText9, .name = "StaticText9", .parent = "GroupBox6", .place = {336, 24, 107, 26}, .tab = 3,
      .text = "Konto Berthe", .font = kAccountFont},
     {.field = &TForm1::StaticText10, .name = "StaticText10", .parent = "GroupBox6", .place = {176, 128, 126, 23}, .tab = 4,
@@ -152,7 +159,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::StaticText11, .name = "StaticText11", .parent = "GroupBox6", .place = {488, 128, 130, 23}, .tab = 5,
      .text = "Kontostand Berthe", .font = kBalanceCaptionFont},
     {.field = &TForm1::Sister1Edit, .name = "Sister1Edit", .parent = "GroupBox6", .place = {176, 168, 65, 26}, .tab = 6,
-     .text = "0", .font = kValueFont, .enabled = false},
+     .text = "0", .font = kValueFont, .enabled = false, .accessibleName = "Kontostand Agnes"},
     {.field = &TForm1::CarryBtn,   .name = "CarryBtn",   .parent = "GroupBox3", .place = {16, 24, 145, 25}, .tab = 0,
      .text = "Gutschrift Agnes Konto", .buttonKind = ButtonKind::bkOK},
     {.field = &TForm1::RetryBtn,   .name = "RetryBtn",   .parent = "GroupBox3", .place = {16, 56, 145, 25}, .tab = 1,
@@ -221,8 +228,15 @@ Control* Create(const ControlRow& row, QWidget* parent) {
   } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
     auto* bar = new PanelStatusBar(parent);
     bar->resize(row.place.size());
-    for (const StatusPanelRow& panel : kStatusPanels) {
-      bar->AddPanel(QString::fromUtf8(panel.text), panel.width);
+    for (std::size_t i = 0; i < std::size(kStatusPanels); ++i) {
+      // Captions stand in the even panels; an odd panel shows a value and is named after the
+      // caption before it.
+      QString name;
+      if (i % 2 == 1) {
+        name = QString::fromUtf8(kStatusPanels[i - 1].text);
+        if (name.endsWith(u':')) name.chop(1);
+      }
+      bar->AddPanel(QString::fromUtf8(kStatusPanels[i].text), kStatusPanels[i].width, name);
     }
     return bar;
   } else if constexpr (std::is_same_v<Control, QFrame>) {
@@ -273,6 +287,7 @@ void ApplyLook(QWidget& control, const ControlRow& row) {
     control.setPalette(palette);
   }
   control.setGeometry(row.place);
+  if (row.accessibleName) control.setAccessibleName(QString::fromUtf8(row.accessibleName));
   control.setEnabled(row.enabled);
   control.setVisible(row.visible);
 }

@@ -84,6 +84,25 @@ class WindowTest : public testing::Test {
             Form().RetryBtn->isEnabled(), Form().CloseBtn->isEnabled()};
   }
 
+  // The controls whose text does not fit the room they give it, by name.
+  std::vector<QString> ClippedTexts() {
+    std::vector<QString> clipped;
+    for (QLabel* label : Form().findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width() ||
+          label->fontMetrics().height() > label->contentsRect().height() + 2) {
+        clipped.push_back(label->objectName());
+      }
+    }
+    for (BitmapButton* button : Form().findChildren<BitmapButton*>()) {
+      const QString text = QString(button->text()).remove(u'&');
+      const int needed =
+          button->fontMetrics().horizontalAdvance(text) + button->iconSize().width() + 8;
+      if (needed > button->width()) clipped.push_back(button->objectName());
+    }
+    return clipped;
+  }
+
   // Moves the scroll bar to a position with the keyboard, as a user would.
   void MoveScrollBarTo(int position) {
     QTest::keyClick(Form().ValScB, Qt::Key_Home);

@@ -97,6 +97,11 @@ TEST_F(WindowTest, EveryControlSitsInsideItsParent) {
   EXPECT_TRUE(Form().GroupBox7->findChildren<QWidget*>().empty());
 }
 
+TEST_F(WindowTest, NoTextIsClipped) {
+  Click(Form().ValueBtn);
+  EXPECT_EQ(ClippedTexts(), std::vector<QString>{});
+}
+
 TEST_F(WindowTest, FontsResolveToTheStandIns) {
   struct Expected {
     QWidget* control;

@@ -6,8 +6,9 @@
 
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent), sizeGrip_(new QSizeGrip(this)) {}
 
-void PanelStatusBar::AddPanel(const QString& text, int width) {
+void PanelStatusBar::AddPanel(const QString& text, int width, const QString& accessibleName) {
   auto* panel = new QLabel(text, this);
+  if (!accessibleName.isEmpty()) panel->setAccessibleName(accessibleName);
   panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size()));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setIndent(2);

@@ -14,7 +14,8 @@ class PanelStatusBar : public QWidget {
  public:
   explicit PanelStatusBar(QWidget* parent);
 
-  void AddPanel(const QString& text, int width);
+  // An accessible name is for a panel whose text alone does not say what it shows.
+  void AddPanel(const QString& text, int width, const QString& accessibleName);
   void SetPanelText(int panel, const QString& text);
   QString PanelText(int panel) const;
 
