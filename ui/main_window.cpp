@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <array>
 
+#include "ui/colours.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
@@ -21,7 +22,8 @@ constexpr Switch keep = Switch::Keep;
 
 // Which buttons each moment enables (on) and disables (off). A retry also disables sorting, so
 // that an estate the window has just cleared can be neither sorted nor credited.
-constexpr std::array<BitmapButton * TForm1::*, 5> kSwitchedButtons{
+using ButtonField = BitmapButton* TForm1::*;
+constexpr std::array<ButtonField, 5> kSwitchedButtons{
     &TForm1::ValueBtn, &TForm1::SortBtn, &TForm1::CarryBtn, &TForm1::RetryBtn, &TForm1::CloseBtn};
 constexpr std::array<std::array<Switch, 5>, 5> kButtonStates{{
     // ValueBtn, SortBtn, CarryBtn, RetryBtn, CloseBtn
@@ -35,13 +37,13 @@ constexpr std::array<std::array<Switch, 5>, 5> kButtonStates{{
 struct Verdict {
   const char* sum;
   const char* main;
-  QColor colour;
+  Rgb colour;
 };
 
-const Verdict kEven{"... die Gesamtsumme ist gerade", "... die Schwestern könnten also erben!!!",
-                    QColor(0, 128, 0)};
-const Verdict kOdd{"... die Gesamtsumme ist ungerade", "... das Erbe fällt dem Kloster zu!!!",
-                   QColor(255, 0, 0)};
+constexpr Verdict kEven{"... die Gesamtsumme ist gerade",
+                        "... die Schwestern könnten also erben!!!", clGreen};
+constexpr Verdict kOdd{"... die Gesamtsumme ist ungerade", "... das Erbe fällt dem Kloster zu!!!",
+                       clRed};
 
 // Status panel 2k + 1 shows the count of denomination k; the last panel shows the total.
 constexpr int CountPanel(std::size_t denomination) {
@@ -101,7 +103,7 @@ void TForm1::ValueBtnClick() {
   ShowSizedToText(*SumLabel, verdict.sum);
   ShowSizedToText(*MainLabel, verdict.main);
   QPalette palette = MainLabel->palette();
-  palette.setColor(QPalette::WindowText, verdict.colour);
+  palette.setColor(QPalette::WindowText, verdict.colour.ToQColor());
   MainLabel->setPalette(palette);
   MainLabel->show();
   SumLabel->show();

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/colours.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
@@ -22,20 +23,6 @@
 #include "ui/main_window.h"
 
 namespace {
-
-struct Rgb {
-  int red;
-  int green;
-  int blue;
-};
-
-constexpr Rgb clGreen{0, 128, 0};
-constexpr Rgb clYellow{255, 255, 0};
-constexpr Rgb clNavy{0, 0, 128};
-constexpr Rgb clWhite{255, 255, 255};
-constexpr Rgb clPurple{128, 0, 128};
-constexpr Rgb clMaroon{128, 0, 0};
-constexpr Rgb clBlack{0, 0, 0};
 
 struct FontSpec {
   const char* family;
@@ -208,8 +195,6 @@ QFont FontOf(const FontSpec& spec) {
   return font;
 }
 
-QColor ColourOf(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
 // Creates the control of a row's kind. The kinds differ in what they need at birth and in
 // the settings of theirs that the table gives.
 template <class Control>
@@ -279,10 +264,10 @@ void ApplyLook(QWidget& control, const ControlRow& row) {
     // A disabled control keeps the style's greyed text.
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
       if (row.colour) {
-        palette.setColor(group, QPalette::WindowText, ColourOf(*row.colour));
-        palette.setColor(group, QPalette::Text, ColourOf(*row.colour));
+        palette.setColor(group, QPalette::WindowText, row.colour->ToQColor());
+        palette.setColor(group, QPalette::Text, row.colour->ToQColor());
       }
-      if (row.background) palette.setColor(group, QPalette::Base, ColourOf(*row.background));
+      if (row.background) palette.setColor(group, QPalette::Base, row.background->ToQColor());
     }
     control.setPalette(palette);
   }
