@@ -24,18 +24,18 @@
 
 namespace {
 
-struct FontSpec {
+struct FontChoice {
   const char* family;
   int pixelHeight;
   bool bold = false;
   bool italic = false;
 };
 
-constexpr FontSpec kWindowFont{"MS Sans Serif", 11};
-constexpr FontSpec kValueFont{"Courier New", 16, true};
-constexpr FontSpec kVerdictFont{"Times New Roman", 32, true, true};
-constexpr FontSpec kAccountFont{"Times New Roman", 19, true, true};
-constexpr FontSpec kBalanceCaptionFont{"Times New Roman", 16, true, true};
+constexpr FontChoice kWindowFont{"MS Sans Serif", 11};
+constexpr FontChoice kValueFont{"Courier New", 16, true};
+constexpr FontChoice kVerdictFont{"Times New Roman", 32, true, true};
+constexpr FontChoice kAccountFont{"Times New Roman", 19, true, true};
+constexpr FontChoice kBalanceCaptionFont{"Times New Roman", 16, true, true};
 
 // Scroll bars only.
 struct Range {
@@ -61,8 +61,8 @@ struct ControlRow {
   QRect place;         // in the parent's client area
   int tab = -1;        // place in the parent's tab order; -1: none
   const char* text = "";
-  std::optional<FontSpec> font = {};  // none: the parent's
-  std::optional<Rgb> colour = {};     // of the text
+  std::optional<FontChoice> font = {};  // none: the parent's
+  std::optional<Rgb> colour = {};       // of the text
   std::optional<Rgb> background = {};
   bool enabled = true;
   bool visible = true;
@@ -81,7 +81,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::Panel1,     .name = "Panel1",     .parent = nullptr, .place = {0, 0, 1417, 465}, .tab = 0},
     {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19}},
     {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177}, .tab = 0,
-     .text = "Eingabe-Operationen", .font = FontSpec{"MS Sans Serif", 11}, .colour = clBlack},
+     .text = "Eingabe-Operationen", .font = FontChoice{"MS Sans Serif", 11}, .colour = clBlack},
     {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265}, .tab = 1,
      .text = "Ausgabeseite"},
     {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265}, .tab = 2,
@@ -184,11 +184,11 @@ const StatusPanelRow kStatusPanels[] = {
     {"?", 50},
 };
 
-QFont FontOf(const FontSpec& spec) {
-  QFont font(QString::fromLatin1(spec.family));
-  font.setPixelSize(spec.pixelHeight);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
+QFont FontOf(const FontChoice& choice) {
+  QFont font(QString::fromLatin1(choice.family));
+  font.setPixelSize(choice.pixelHeight);
+  font.setBold(choice.bold);
+  font.setItalic(choice.italic);
   // Every text of the window is Western European, which each stand-in font covers whole; without
   // merging, Qt does not look up fallback fonts for characters that never come.
   font.setStyleStrategy(QFont::NoFontMerging);
