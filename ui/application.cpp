@@ -15,10 +15,9 @@ void PrepareApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-  // The installed icon, and the desktop entry that the desktop matches the window to.
-  QIcon icon(QStringLiteral(":/icons/nachlasswaage-48.png"));
-  icon.addFile(QStringLiteral(":/icons/nachlasswaage-256.png"));
-  QApplication::setWindowIcon(icon);
+  // The installed icon for the title bar and task bar, where 48 pixels serve; a dock that shows it
+  // larger takes the installed one through the desktop entry, which the window is matched to.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/nachlasswaage-48.png")));
   QGuiApplication::setDesktopFileName(QStringLiteral("nachlasswaage"));
 }
 
