@@ -54,6 +54,12 @@ const QString kUnknown = QStringLiteral("?");
 
 QString Decimal(unsigned value) { return QString::number(value); }
 
+// A grid's row k - 1 shows position k in its first column and the value in its second.
+void ShowInRow(StringGrid& grid, Position k, Value v) {
+  grid.SetCell(0, k - 1, Decimal(k));
+  grid.SetCell(1, k - 1, Decimal(v));
+}
+
 void ShowSizedToText(QLabel& label, const char* text) {
   label.setText(QString::fromUtf8(text));
   label.adjustSize();
@@ -93,9 +99,7 @@ void TForm1::ValueBtnClick() {
   SwitchButtons(Moment::ValueBtnClick);
   drawnCount_ = static_cast<Count>(ValScB->value());
   CreateValues(estate_, indices_, drawnCount_, [this](ValueDrawn drawn) {
-    const int row = drawn.position - 1;
-    StringGridValue->SetCell(0, row, Decimal(drawn.position));
-    StringGridValue->SetCell(1, row, Decimal(drawn.value));
+    ShowInRow(*StringGridValue, drawn.position, drawn.value);
     ListBoxValue->addItem(Decimal(drawn.value));
   });
 
@@ -125,17 +129,14 @@ void TForm1::SortBtnClick() {
   for (Position k = 1; k <= estate_.SortCount; ++k) {
     const Value v = estate_.SortedArray[k];
     ListBoxSorted->addItem(Decimal(v));
-    StringGridSorted->SetCell(0, k - 1, Decimal(k));
-    StringGridSorted->SetCell(1, k - 1, Decimal(v));
+    ShowInRow(*StringGridSorted, k, v);
   }
 }
 
 void TForm1::CarryBtnClick() {
   SwitchButtons(Moment::CarryBtnClick);
   const auto balance = CarryValues(estate_, [this](ValueCredited credited) {
-    const int row = credited.position - 1;
-    StringGridSister1->SetCell(0, row, Decimal(credited.position));
-    StringGridSister1->SetCell(1, row, Decimal(credited.value));
+    ShowInRow(*StringGridSister1, credited.position, credited.value);
   });
   // Rows beyond this credit would stand beside a balance that does not include them.
   StringGridSister1->ClearRowsFrom(estate_.SortCount);

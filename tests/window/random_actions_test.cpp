@@ -288,9 +288,8 @@ class RandomActions : public WindowTest {
     // The unsorted side: exactly the drawn values, in drawing order.
     const std::vector<QString> drawn = Texts(model_.drawn);
     EXPECT_EQ(Lines(Form().ListBoxValue), drawn);
-    std::vector<QString> positions;
-    for (std::size_t k = 1; k <= model_.drawn.size(); ++k) positions.push_back(QString::number(k));
-    EXPECT_EQ(Column(Form().StringGridValue, 0), Filled(positions));
+    EXPECT_EQ(Column(Form().StringGridValue, 0),
+              Filled(PositionTexts(static_cast<int>(model_.drawn.size()))));
     EXPECT_EQ(Column(Form().StringGridValue, 1), Filled(drawn));
 
     // The sorted side: ascending, and a permutation of the drawn values.
@@ -301,8 +300,8 @@ class RandomActions : public WindowTest {
                                       model_.drawn.end()));
     }
     EXPECT_EQ(Lines(Form().ListBoxSorted), Texts(sorted));
-    positions.resize(sorted.size());
-    EXPECT_EQ(Column(Form().StringGridSorted, 0), Filled(positions));
+    EXPECT_EQ(Column(Form().StringGridSorted, 0),
+              Filled(PositionTexts(static_cast<int>(sorted.size()))));
     EXPECT_EQ(Column(Form().StringGridSorted, 1), Filled(Texts(sorted)));
 
     // The tally and the verdict.
@@ -329,9 +328,8 @@ class RandomActions : public WindowTest {
     }
 
     // Agnes's account.
-    positions.resize(model_.credited.size());
-    for (std::size_t k = 1; k <= positions.size(); ++k) positions[k - 1] = QString::number(k);
-    EXPECT_EQ(Column(Form().StringGridSister1, 0), Filled(positions));
+    EXPECT_EQ(Column(Form().StringGridSister1, 0),
+              Filled(PositionTexts(static_cast<int>(model_.credited.size()))));
     EXPECT_EQ(Column(Form().StringGridSister1, 1), Filled(Texts(model_.credited)));
     EXPECT_EQ(Form().Sister1Edit->text().toStdString(), model_.balanceShown);
   }

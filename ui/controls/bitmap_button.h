@@ -16,7 +16,6 @@ class BitmapButton : public QPushButton {
  public:
   BitmapButton(ButtonKind kind, QWidget* parent);
 
-  ButtonKind Kind() const { return kind_; }
   // True for the kinds that Enter may click from anywhere in the window.
   bool IsDefaultKind() const { return kind_ == ButtonKind::bkOK; }
 
