@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <array>
 
 #include "ui/colours.h"
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/list_box.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/string_grid.h"

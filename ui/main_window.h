@@ -11,12 +11,12 @@
 #include "core/estate.h"
 
 class BitmapButton;
+class ListBox;
 class PanelStatusBar;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class ScrollBar;
 class StringGrid;
 
@@ -47,10 +47,10 @@ class TForm1 : public QWidget {
   QLabel* StaticText3;
   QLabel* MainLabel;
   StringGrid* StringGridValue;
-  QListWidget* ListBoxValue;
+  ListBox* ListBoxValue;
   QLabel* StaticText4;
   QLabel* StaticText5;
-  QListWidget* ListBoxSorted;
+  ListBox* ListBoxSorted;
   StringGrid* StringGridSorted;
   BitmapButton* SortBtn;
   QGroupBox* GroupBox4;

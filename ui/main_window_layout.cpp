@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -17,6 +16,7 @@
 
 #include "ui/colours.h"
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/list_box.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/string_grid.h"
@@ -52,7 +52,7 @@ using Field = Control* TForm1::*;
 
 using ControlField = std::variant<Field<QFrame>, Field<QGroupBox>, Field<BitmapButton>,
                                   Field<ScrollBar>, Field<PanelStatusBar>, Field<QLabel>,
-                                  Field<QLineEdit>, Field<QListWidget>, Field<StringGrid>>;
+                                  Field<QLineEdit>, Field<ListBox>, Field<StringGrid>>;
 
 struct ControlRow {
   ControlField field;
@@ -232,11 +232,8 @@ Control* Create(const ControlRow& row, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
     return edit;
-  } else if constexpr (std::is_same_v<Control, QListWidget>) {
-    auto* list = new QListWidget(parent);
-    list->setUniformItemSizes(true);
-    list->setGridSize(QSize(0, row.itemHeight));
-    return list;
+  } else if constexpr (std::is_same_v<Control, ListBox>) {
+    return new ListBox(row.itemHeight, parent);
   } else {
     return new Control(parent);
   }

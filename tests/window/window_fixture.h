@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -17,10 +17,12 @@
 #include "scripted_indices.h"
 #include "ui/application.h"
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/list_box.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/string_grid.h"
 #include "ui/main_window.h"
+#include "watchdog.h"
 
 // Which of the five buttons are enabled: ValueBtn, SortBtn, CarryBtn, RetryBtn, CloseBtn.
 struct ButtonStates {
@@ -45,11 +47,22 @@ class WindowTest : public testing::Test {
 
   TForm1& Form() { return *form_; }
 
-  // A left click in the middle of a control, as the user makes it.
-  static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-  // A key pressed where the keyboard focus is.
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  // Watches the actions of every window test that might hang; a hang ends the test run with
+  // the action's description.
+  static Watchdog& Hangs() {
+    static Watchdog watchdog(std::chrono::seconds(5));
+    return watchdog;
+  }
+
+  // A click at a point of a control (its middle by default), delivered through the window as
+  // the user's click is: to whatever lies at that point, with the focus following the click.
+  void Click(QWidget* control, QPoint point = {}, Qt::MouseButton button = Qt::LeftButton) {
+    if (point.isNull()) point = control->rect().center();
+    QTest::mouseClick(Form().windowHandle(), button, {}, control->mapTo(&Form(), point));
+  }
+  // A key pressed on the keyboard, delivered through the window to where the focus is.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Form().windowHandle(), key, modifiers);
   }
 
   static std::vector<QString> Lines(const QListWidget* list) {

@@ -51,18 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, AClickOnTheTrackMovesByAPage) {
   ScrollBar* bar = Form().ValScB;
   // Right of the thumb, which stands at the left end at start.
-  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+  Click(bar, QPoint(bar->width() - 30, bar->height() / 2));
   EXPECT_EQ(bar->value(), 24);
   EXPECT_EQ(Form().ValueEdit->text(), "24");
-  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+  Click(bar, QPoint(bar->width() - 30, bar->height() / 2));
   EXPECT_EQ(Form().ValueEdit->text(), "44");
 }
 
 TEST_F(WindowTest, TheArrowButtonsStepByOne) {
   ScrollBar* bar = Form().ValScB;
-  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+  Click(bar, QPoint(bar->width() - 4, bar->height() / 2));
   EXPECT_EQ(Form().ValueEdit->text(), "5");
-  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(4, bar->height() / 2));
+  Click(bar, QPoint(4, bar->height() / 2));
   EXPECT_EQ(Form().ValueEdit->text(), "4");
 }
 
@@ -129,22 +129,88 @@ TEST_F(WindowTest, EnterAndSpaceClickTheFocusedButton) {
   EXPECT_NE(Form().Sister1Edit->text(), "0");
 }
 
-std::vector<QString> TabChainFromScrollBar() {
-  std::vector<QString> chain;
-  QWidget* start = QApplication::focusWidget();
-  do {
-    chain.push_back(QApplication::focusWidget()->objectName());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  } while (QApplication::focusWidget() != start && chain.size() < 40);
-  return chain;
+// The keys that move through a list or a grid.
+constexpr Qt::Key kNavigationKeys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
+                                       Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
+                                       Qt::Key_Home,  Qt::Key_End};
+
+class NavigationKeys : public WindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NavigationKeys, ReturnInEveryListAndGridAndKeepTheFocusThere) {
+  const bool filled = GetParam();
+  if (filled) {
+    MoveScrollBarTo(100);
+    Click(Form().ValueBtn);
+    Click(Form().SortBtn);
+    Click(Form().CarryBtn);
+  }
+  for (QAbstractItemView* control : std::initializer_list<QAbstractItemView*>{
+           Form().ListBoxValue, Form().StringGridValue, Form().ListBoxSorted,
+           Form().StringGridSorted, Form().StringGridSister1, Form().StringGridSister2}) {
+    Click(control);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    for (const Qt::Key key : kNavigationKeys) {
+      for (const Qt::KeyboardModifiers modifiers :
+           {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier),
+            Qt::KeyboardModifiers(Qt::ShiftModifier),
+            Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+        const QString name = QKeySequence(key | modifiers).toString();
+        Watchdog::Guard guard(Hangs(), (name + " in " + control->objectName()).toStdString());
+        Key(key, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), control) << name.toStdString();
+      }
+    }
+  }
 }
 
-TEST_F(WindowTest, TabVisitsTheControlsParentByParent) {
+std::string FillName(const testing::TestParamInfo<bool>& filled) {
+  return filled.param ? "Filled" : "Empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyAndFilled, NavigationKeys, testing::Bool(), FillName);
+
+TEST_F(WindowTest, PageKeysMoveTheCurrentLineOfAListByAPage) {
+  MoveScrollBarTo(100);
+  Click(Form().ValueBtn);
+  Click(Form().SortBtn);
+  for (ListBox* list : {Form().ListBoxValue, Form().ListBoxSorted}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    Click(list->viewport(), list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(list->currentRow(), 0);
+    // A page keeps one line of the last view in sight.
+    const int page = list->viewport()->height() / 18 - 1;
+    ASSERT_GE(page, 4);
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_PageDown, page}, {Qt::Key_PageDown, 2 * page}, {Qt::Key_PageUp, page},
+        {Qt::Key_End, 99},        {Qt::Key_PageUp, 99 - page},  {Qt::Key_Home, 0}};
+    for (const auto& [key, row] : steps) {
+      Watchdog::Guard guard(
+          Hangs(), (QKeySequence(key).toString() + " in " + list->objectName()).toStdString());
+      Key(key);
+      EXPECT_EQ(list->currentRow(), row) << QKeySequence(key).toString().toStdString();
+    }
+  }
+}
+
+class TabChain : public WindowTest {
+ protected:
+  std::vector<QString> FromScrollBar() {
+    std::vector<QString> chain;
+    QWidget* start = QApplication::focusWidget();
+    do {
+      chain.push_back(QApplication::focusWidget()->objectName());
+      Key(Qt::Key_Tab);
+    } while (QApplication::focusWidget() != start && chain.size() < 40);
+    return chain;
+  }
+};
+
+TEST_F(TabChain, VisitsTheControlsParentByParent) {
   const std::vector<QString> atStart{
       "ValScB",        "ValueBtn",         "ListBoxValue",      "StringGridValue",
       "ListBoxSorted", "StringGridSorted", "StringGridSister1", "StringGridSister2",
       "CloseBtn"};
-  EXPECT_EQ(TabChainFromScrollBar(), atStart);
+  EXPECT_EQ(FromScrollBar(), atStart);
 
   Click(Form().ValueBtn);
   Form().ValScB->setFocus();
@@ -152,7 +218,7 @@ TEST_F(WindowTest, TabVisitsTheControlsParentByParent) {
       "ValScB",        "SortBtn",          "ListBoxValue",      "StringGridValue",
       "ListBoxSorted", "StringGridSorted", "StringGridSister1", "StringGridSister2",
       "RetryBtn",      "CloseBtn"};
-  EXPECT_EQ(TabChainFromScrollBar(), afterDraw);
+  EXPECT_EQ(FromScrollBar(), afterDraw);
 
   Key(Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), Form().CloseBtn);

@@ -1,0 +1,15 @@
+// A list of text lines, kept in the order they were added, every line of one fixed height.
+//
+// The line height comes from the lines' own size, so that Qt's item geometry stays whole and
+// paging, searching by typing and scrolling work as in any list. The program adds and clears
+// the lines; the user can only look at them and move the current line.
+#pragma once
+
+#include <QListWidget>
+
+class ListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  ListBox(int itemHeight, QWidget* parent);
+};
