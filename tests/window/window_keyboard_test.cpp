@@ -1,5 +1,6 @@
 // The keyboard and the mouse on the window's controls: the scroll bar, mnemonics, Enter, Space
 // and Tab.
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -64,6 +65,22 @@ TEST_F(WindowTest, TheArrowButtonsStepByOne) {
   EXPECT_EQ(Form().ValueEdit->text(), "5");
   Click(bar, QPoint(4, bar->height() / 2));
   EXPECT_EQ(Form().ValueEdit->text(), "4");
+}
+
+TEST_F(WindowTest, ARightClickOnAScrollBarOpensNoMenu) {
+  MoveScrollBarTo(100);
+  Click(Form().ValueBtn);
+  const std::pair<QScrollBar*, const char*> bars[] = {
+      {Form().ValScB, "ValScB"},
+      {Form().ListBoxValue->verticalScrollBar(), "ListBoxValue's scroll bar"},
+      {Form().StringGridValue->verticalScrollBar(), "StringGridValue's scroll bar"}};
+  for (const auto& [bar, name] : bars) {
+    ASSERT_TRUE(bar->isVisible()) << name;
+    // A menu would wait for the user and hold the click.
+    Watchdog::Guard guard(Hangs(), std::string("right click on ") + name);
+    Click(bar, {}, Qt::RightButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
 }
 
 TEST_F(WindowTest, AltWRetriesOnlyWhileTheRetryButtonIsEnabled) {

@@ -1,5 +1,6 @@
 #include "ui/controls/list_box.h"
 
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -24,4 +25,7 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
   // an empty rectangle for the next line forever.
   setItemDelegate(new FixedHeightDelegate(itemHeight, this));
   setUniformItemSizes(true);
+  // Qt's scroll bar menu speaks English; every text of the window is German.
+  verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 }

@@ -2,7 +2,8 @@
 //
 // The line height comes from the lines' own size, so that Qt's item geometry stays whole and
 // paging, searching by typing and scrolling work as in any list. The program adds and clears
-// the lines; the user can only look at them and move the current line.
+// the lines; the user can only look at them and move the current line. Its scroll bars have no
+// menu of their own.
 #pragma once
 
 #include <QListWidget>

@@ -6,6 +6,8 @@
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setFocusPolicy(Qt::StrongFocus);
+  // Qt's scroll bar menu speaks English; every text of the window is German.
+  setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event) {

@@ -2,8 +2,8 @@
 //
 // Right and Down step towards the maximum, Left and Up towards the minimum (Qt inverts the
 // arrows of a horizontal bar), Page Down and Page Up move by a page, Home and End go to the
-// ends. It takes the keyboard focus by Tab and by click. Its thumb is square: the page step
-// sets how far a page moves, not how long the thumb is.
+// ends. It takes the keyboard focus by Tab and by click, and has no menu of its own. Its thumb
+// is square: the page step sets how far a page moves, not how long the thumb is.
 #pragma once
 
 #include <QScrollBar>

@@ -1,6 +1,7 @@
 #include "ui/controls/string_grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "ui/controls/string_grid_model.h"
 
@@ -23,6 +24,8 @@ StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
   setWordWrap(false);
   // Tab leaves the grid instead of walking its cells.
   setTabKeyNavigation(false);
+  // Qt's scroll bar menu speaks English; every text of the window is German.
+  verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void StringGrid::SetCell(int column, int row, const QString& text) {

@@ -1,6 +1,6 @@
 // A grid of text cells without headers: fixed columns and rows, every row and column of one
-// size, a vertical scroll bar only, cells the user can neither edit nor select. The program
-// writes the cells; the grid shows them.
+// size, a vertical scroll bar only and without a menu, cells the user can neither edit nor
+// select. The program writes the cells; the grid shows them.
 #pragma once
 
 #include <QTableView>
