@@ -87,7 +87,13 @@ TForm1::TForm1(IndexSource& indices) : indices_(indices) {
 void TForm1::SwitchButtons(Moment moment) {
   const auto& states = kButtonStates[static_cast<std::size_t>(moment)];
   for (std::size_t i = 0; i < kSwitchedButtons.size(); ++i) {
-    if (states[i] != keep) (this->*kSwitchedButtons[i])->setEnabled(states[i] == on);
+    if (states[i] == keep) continue;
+    BitmapButton* button = this->*kSwitchedButtons[i];
+    // A focused button that is disabled hands the focus to the scroll bar, where the window
+    // starts and Enter follows the course. Qt would hand it on along the tab chain, which can
+    // end on the close button, and the next Enter would close the window.
+    if (states[i] == off && focusWidget() == button) ValScB->setFocus();
+    button->setEnabled(states[i] == on);
   }
 }
 

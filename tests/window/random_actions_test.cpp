@@ -118,10 +118,10 @@ struct Model {
 
   void MoveScrollBar(int step) { position = std::clamp(position + step, 4, 100); }
 
-  // A focused control that gets disabled hands the focus on along the tab chain.
+  // A focused button that gets disabled hands the focus to the scroll bar.
   void Set(int control, bool on) {
     enabled[ButtonIndex(control)] = on;
-    if (!on && focus == control) focus = NextFocus(control, +1);
+    if (!on && focus == control) focus = kValScB;
   }
 
   // The button table: a -1 leaves a button as it is.

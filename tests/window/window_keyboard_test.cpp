@@ -135,6 +135,48 @@ TEST_F(WindowTest, EnterOutsideAButtonClicksTheFirstEnabledDefaultButton) {
   EXPECT_TRUE(Form().SortBtn->isEnabled());
 }
 
+// Qt would hand the focus of a disabled button on along the tab chain: into the green list
+// after a draw, onto the close button after a retry.
+TEST_F(WindowTest, AFocusedButtonThatIsDisabledHandsTheFocusToTheScrollBar) {
+  const auto expectFocusOnScrollBar = [this](const char* after) {
+    EXPECT_EQ(QApplication::focusWidget(), Form().ValScB)
+        << "after " << after << ", focus on " << QApplication::focusWidget()->objectName();
+  };
+  Click(Form().ValueBtn);
+  expectFocusOnScrollBar("drawing");
+  Click(Form().SortBtn);
+  expectFocusOnScrollBar("sorting");
+  Click(Form().CarryBtn);
+  Click(Form().RetryBtn);
+  expectFocusOnScrollBar("a retry by click");
+  Click(Form().ValueBtn);
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
+  ASSERT_EQ(QApplication::focusWidget(), Form().CarryBtn);
+  Key(Qt::Key_W, Qt::AltModifier);
+  expectFocusOnScrollBar("Alt+W on the credit button");
+}
+
+TEST_F(WindowTest, EnterRightAfterARetryDrawsTheNextEstate) {
+  for (const bool byMnemonic : {false, true}) {
+    SCOPED_TRACE(byMnemonic ? "retry by Alt+W" : "retry by click");
+    Open({1, 2, 5, 10});
+    Click(Form().ValueBtn);
+    Click(Form().SortBtn);
+    Click(Form().CarryBtn);
+    if (byMnemonic) {
+      Key(Qt::Key_W, Qt::AltModifier);
+    } else {
+      Click(Form().RetryBtn);
+    }
+    ASSERT_TRUE(Form().ValueBtn->isEnabled());
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(Form().isVisible());
+    EXPECT_EQ(Lines(Form().ListBoxValue), (std::vector<QString>{"1", "2", "5", "10"}));
+    EXPECT_FALSE(Form().ValueBtn->isEnabled());
+  }
+}
+
 TEST_F(WindowTest, EnterAndSpaceClickTheFocusedButton) {
   Click(Form().ValueBtn);
   Form().SortBtn->setFocus();
