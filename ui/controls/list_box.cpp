@@ -1,17 +1,19 @@
 #include "ui/controls/list_box.h"
 
+#include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
+
+#include "ui/controls/focus_mark.h"
 
 namespace {
 
-// Draws a line as Qt does, but reports the list's line height as its size.
-class FixedHeightDelegate : public QStyledItemDelegate {
+// Reports the list's line height as every line's size.
+class FixedHeightDelegate : public FocusMarkDelegate {
  public:
-  FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+  FixedHeightDelegate(int height, QObject* parent) : FocusMarkDelegate(parent), height_(height) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    return {FocusMarkDelegate::sizeHint(option, index).width(), height_};
   }
 
  private:
@@ -20,7 +22,7 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent), itemHeight_(itemHeight) {
   // A grid size would also set the height, but a grid without a width leaves paging searching
   // an empty rectangle for the next line forever.
   setItemDelegate(new FixedHeightDelegate(itemHeight, this));
@@ -28,4 +30,24 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
   // Qt's scroll bar menu speaks English; every text of the window is German.
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (count() == 0 && hasFocus()) {
+    QPainter painter(viewport());
+    DrawFocusMark(painter, QRect(0, 0, viewport()->width(), itemHeight_),
+                  palette().color(QPalette::Base));
+  }
+}
+
+// Without a current line Qt repaints nothing when the focus comes or goes.
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  if (count() == 0) viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  if (count() == 0) viewport()->update();
 }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/string_grid_model.h"
 
 StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
@@ -22,6 +23,7 @@ StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
   setEditTriggers(NoEditTriggers);
   setSelectionMode(NoSelection);
   setWordWrap(false);
+  setItemDelegate(new FocusMarkDelegate(this));
   // Tab leaves the grid instead of walking its cells.
   setTabKeyNavigation(false);
   // Qt's scroll bar menu speaks English; every text of the window is German.

@@ -1,6 +1,7 @@
 // A grid of text cells without headers: fixed columns and rows, every row and column of one
 // size, a vertical scroll bar only and without a menu, cells the user can neither edit nor
-// select. The program writes the cells; the grid shows them.
+// select, and a focus mark on the current cell that shows on any background. The program
+// writes the cells; the grid shows them.
 #pragma once
 
 #include <QTableView>

@@ -1,0 +1,84 @@
+// What the user sees, pixel by pixel: the focus mark on every control that takes the focus, the
+// display fields, the buttons' bevels and the status bar over what lies behind it.
+#include <QImage>
+#include <cmath>
+#include <set>
+
+#include "window_fixture.h"
+
+namespace {
+
+// WCAG's relative luminance of a colour, and the contrast ratio of two colours.
+double Luminance(QRgb rgb) {
+  const auto channel = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QImage Picture(QWidget* control) {
+  return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+struct MarkCount {
+  int changed = 0;  // pixels that differ between the two pictures
+  int visible = 0;  // of those, the pixels whose colours differ by 3:1 or more
+};
+
+MarkCount Mark(const QImage& unfocused, const QImage& focused) {
+  MarkCount count;
+  for (int y = 0; y < focused.height(); ++y) {
+    for (int x = 0; x < focused.width(); ++x) {
+      const QRgb a = unfocused.pixel(x, y);
+      const QRgb b = focused.pixel(x, y);
+      if (a == b) continue;
+      ++count.changed;
+      if (Contrast(a, b) >= 3.0) ++count.visible;
+    }
+  }
+  return count;
+}
+
+// Tabs once round the chain. At each control, the picture of the control with the focus must
+// differ from its picture once the focus has moved on by a mark of at least 20 pixels, each
+// with a contrast of 3:1 or more to the pixel it replaces. Returns the controls visited.
+class FocusMarks : public WindowTest {
+ protected:
+  std::set<QString> WalkTheTabChain() {
+    std::set<QString> visited;
+    QWidget* start = QApplication::focusWidget();
+    do {
+      QWidget* control = QApplication::focusWidget();
+      const QImage focused = Picture(control);
+      Key(Qt::Key_Tab);
+      const MarkCount mark = Mark(Picture(control), focused);
+      EXPECT_GE(mark.visible, 20) << control->objectName() << ": " << mark.changed
+                                  << " pixels change with the focus, " << mark.visible
+                                  << " of them visibly";
+      visited.insert(control->objectName());
+    } while (QApplication::focusWidget() != start && visited.size() < 20);
+    return visited;
+  }
+};
+
+TEST_F(FocusMarks, ShowOnEveryControlEmptyAndFilled) {
+  std::set<QString> visited = WalkTheTabChain();  // the lists and grids empty
+  MoveScrollBarTo(100);
+  Click(Form().ValueBtn);
+  visited.merge(WalkTheTabChain());
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
+  visited.merge(WalkTheTabChain());  // every list and grid filled
+  EXPECT_EQ(visited,
+            (std::set<QString>{"ValScB", "ValueBtn", "SortBtn", "ListBoxValue", "StringGridValue",
+                               "ListBoxSorted", "StringGridSorted", "StringGridSister1",
+                               "StringGridSister2", "CarryBtn", "RetryBtn", "CloseBtn"}));
+}
+
+}  // namespace
