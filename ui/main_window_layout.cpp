@@ -229,8 +229,15 @@ Control* Create(const ControlRow& row, QWidget* parent) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     return panel;
   } else if constexpr (std::is_same_v<Control, QLineEdit>) {
+    // The window's edits only display a number: disabled, so that they take no focus and show
+    // no caret, yet drawn in an enabled edit's colours, to be read as easily.
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    for (const auto role : {QPalette::Base, QPalette::Text}) {
+      palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    }
+    edit->setPalette(palette);
     return edit;
   } else if constexpr (std::is_same_v<Control, ListBox>) {
     return new ListBox(row.itemHeight, parent);

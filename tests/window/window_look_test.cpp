@@ -81,4 +81,35 @@ TEST_F(FocusMarks, ShowOnEveryControlEmptyAndFilled) {
                                "StringGridSister2", "CarryBtn", "RetryBtn", "CloseBtn"}));
 }
 
+// The two display fields are disabled, yet read like enabled ones: the window background, and
+// text that stands out from it by at least 4.5:1.
+TEST_F(WindowTest, TheDisplayFieldsAreReadableInEveryStage) {
+  const QRgb windowBackground = QColor(Qt::white).rgb();
+  const auto expectReadable = [&](const char* stage) {
+    for (QLineEdit* edit : {Form().ValueEdit, Form().Sister1Edit}) {
+      const QImage picture = Picture(edit);
+      // Inside the sunken frame.
+      const QRect inside = edit->rect().adjusted(3, 3, -3, -3);
+      EXPECT_EQ(picture.pixel(inside.topLeft()), windowBackground)
+          << stage << ", " << edit->objectName();
+      int legible = 0;
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          if (Contrast(picture.pixel(x, y), windowBackground) >= 4.5) ++legible;
+        }
+      }
+      EXPECT_GE(legible, 20) << stage << ", " << edit->objectName() << " shows " << edit->text()
+                             << " without enough contrast";
+    }
+  };
+  expectReadable("at start");
+  Click(Form().ValueBtn);
+  expectReadable("drawn");
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
+  expectReadable("credited");
+  Click(Form().RetryBtn);
+  expectReadable("retried");
+}
+
 }  // namespace
