@@ -112,4 +112,28 @@ TEST_F(WindowTest, TheDisplayFieldsAreReadableInEveryStage) {
   expectReadable("retried");
 }
 
+// Each button's raised bevel fills its whole place, 145 x 25: the light outer line on its top
+// and left edges, the shadow line on its bottom and right edges.
+TEST_F(WindowTest, ButtonBevelsFillTheirPlaceExactly) {
+  const QImage window = Picture(&Form());
+  for (BitmapButton* button : {Form().ValueBtn, Form().SortBtn, Form().RetryBtn, Form().CloseBtn}) {
+    ASSERT_EQ(button->size(), QSize(145, 25));
+    const QRect place(button->mapTo(&Form(), QPoint(0, 0)), button->size());
+    const QPalette::ColorGroup group = button->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QRgb light = button->palette().color(group, QPalette::Light).rgb();
+    const QRgb shadow = button->palette().color(group, QPalette::Shadow).rgb();
+    int wrong = 0;
+    for (int x = place.left(); x < place.right(); ++x) {
+      wrong += window.pixel(x, place.top()) != light;
+      wrong += window.pixel(x + 1, place.bottom()) != shadow;
+    }
+    for (int y = place.top(); y < place.bottom(); ++y) {
+      wrong += window.pixel(place.left(), y) != light;
+      wrong += window.pixel(place.right(), y + 1) != shadow;
+    }
+    EXPECT_EQ(wrong, 0) << button->objectName() << ": " << wrong
+                        << " pixels of the outer bevel lines are off";
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/controls/bitmap_button.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QShortcutEvent>
 
 namespace {
@@ -33,8 +34,6 @@ BitmapButton::BitmapButton(ButtonKind kind, QWidget* parent) : QPushButton(paren
   setIcon(look.themeIcon ? QIcon::fromTheme(QString::fromLatin1(look.themeIcon), ownImage)
                          : ownImage);
   setText(QString::fromUtf8(look.caption));
-  // Enter clicks a focused button of any kind, as Space does.
-  setAutoDefault(true);
   if (kind == ButtonKind::bkClose) {
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
   }
@@ -48,4 +47,15 @@ bool BitmapButton::event(QEvent* event) {
     return true;
   }
   return QPushButton::event(event);
+}
+
+void BitmapButton::keyPressEvent(QKeyEvent* event) {
+  // Enter clicks a focused button of any kind, as Space does. Qt's way, autoDefault, would
+  // also make the style draw the bevel a pixel inside the button on every side, keeping room
+  // for a default button's frame.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }

@@ -21,6 +21,7 @@ class BitmapButton : public QPushButton {
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ButtonKind kind_;
