@@ -1,5 +1,6 @@
 // What the user sees, pixel by pixel: the focus mark on every control that takes the focus, the
 // display fields, the buttons' bevels and the status bar over what lies behind it.
+#include <QGroupBox>
 #include <QImage>
 #include <cmath>
 #include <set>
@@ -134,6 +135,21 @@ TEST_F(WindowTest, ButtonBevelsFillTheirPlaceExactly) {
     EXPECT_EQ(wrong, 0) << button->objectName() << ": " << wrong
                         << " pixels of the outer bevel lines are off";
   }
+}
+
+// In a window smaller than its design, the status bar lies over the panel's group boxes and
+// must hide them: its panels look exactly as they do over the bare window face.
+TEST_F(WindowTest, TheStatusBarHidesWhatLiesBehindIt) {
+  const auto panels = [this] {
+    // The panels without the size grip at the right end.
+    return Picture(Form().StatusBar).copy(0, 0, 900, Form().StatusBar->height());
+  };
+  const QImage overTheFace = panels();
+  Form().resize(1000, 400);
+  ASSERT_EQ(Form().StatusBar->geometry(), QRect(0, 400 - 19, 1000, 19));
+  ASSERT_TRUE(Form().StatusBar->geometry().intersects(
+      Form().GroupBox3->geometry().translated(Form().Panel1->pos())));
+  EXPECT_EQ(Picture(&Form()).copy(Form().StatusBar->geometry()).copy(0, 0, 900, 19), overTheFace);
 }
 
 }  // namespace

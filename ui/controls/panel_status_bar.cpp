@@ -4,7 +4,10 @@
 #include <QResizeEvent>
 #include <QSizeGrip>
 
-PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent), sizeGrip_(new QSizeGrip(this)) {}
+PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent), sizeGrip_(new QSizeGrip(this)) {
+  // The bar follows the window's bottom edge over whatever lies there when the window is small.
+  setAutoFillBackground(true);
+}
 
 void PanelStatusBar::AddPanel(const QString& text, int width, const QString& accessibleName) {
   auto* panel = new QLabel(text, this);

@@ -1,5 +1,6 @@
 // A status bar of fixed-width panels side by side, each showing one text, with a size grip at
-// the right end. Panel i is a QLabel child named "Panel<i>".
+// the right end, on a background of its own in the window's face colour. Panel i is a QLabel
+// child named "Panel<i>".
 #pragma once
 
 #include <QString>
