@@ -1,6 +1,6 @@
 // Renders the program's window after a draw, a sort and a credit into a PNG file, for the
-// README. The draws come from a fixed seed, so that the picture changes only when the window
-// does.
+// README, optionally with the keyboard focus on a control named by its field. The draws come
+// from a fixed seed, so that the picture changes only when the window does.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -12,8 +12,8 @@
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [FOCUSED_CONTROL]\n", argv[0]);
     return 2;
   }
   QApplication application(argc, argv);
@@ -21,10 +21,22 @@ int main(int argc, char* argv[]) {
   SeededIndices indices(1958);
   TForm1 window(indices);
   ShowMainWindow(window);
+  // The platform activates the window by an event, and only an active window shows its focus.
+  for (int round = 0; round < 100 && !window.isActiveWindow(); ++round) {
+    QApplication::processEvents();
+  }
   window.ValScB->setValue(24);
   window.ValueBtn->click();
   window.SortBtn->click();
   window.CarryBtn->click();
+  if (argc == 3) {
+    auto* focused = window.findChild<QWidget*>(QString::fromLatin1(argv[2]));
+    if (focused == nullptr) {
+      std::fprintf(stderr, "screenshot: no control %s\n", argv[2]);
+      return 2;
+    }
+    focused->setFocus(Qt::TabFocusReason);
+  }
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "screenshot: cannot write %s\n", argv[1]);
     return 1;
