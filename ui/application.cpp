@@ -6,12 +6,14 @@
 #include <QStyleFactory>
 
 #include "core/random_indices.h"
+#include "ui/controls/accessibility.h"
 #include "ui/main_window.h"
 
 void PrepareApplication() {
   // The window places every control by the pixel, so it keeps one style on every desktop: the
   // classic Windows look it was drawn for, which also paints with lines and plain fills only.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  InstallControlAccessibility();
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));

@@ -60,9 +60,17 @@ void ShowInRow(StringGrid& grid, Position k, Value v) {
   grid.SetCell(1, k - 1, Decimal(v));
 }
 
-void ShowSizedToText(QLabel& label, const char* text) {
-  label.setText(QString::fromUtf8(text));
-  label.adjustSize();
+// Every verdict is announced to assistive technology once: a new text by the label itself, an
+// unchanged one here.
+void ShowVerdict(QLabel& label, const char* text) {
+  const QString verdict = QString::fromUtf8(text);
+  if (label.text() == verdict) {
+    QAccessibleEvent unchanged(&label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&unchanged);
+  } else {
+    label.setText(verdict);
+  }
+  label.adjustSize();  // sized to its text
 }
 
 }  // namespace
@@ -110,18 +118,13 @@ void TForm1::ValueBtnClick() {
   });
 
   const Verdict& verdict = SumIsEven(estate_) ? kEven : kOdd;
-  ShowSizedToText(*SumLabel, verdict.sum);
-  ShowSizedToText(*MainLabel, verdict.main);
+  ShowVerdict(*SumLabel, verdict.sum);
+  ShowVerdict(*MainLabel, verdict.main);
   QPalette palette = MainLabel->palette();
   palette.setColor(QPalette::WindowText, verdict.colour.ToQColor());
   MainLabel->setPalette(palette);
   MainLabel->show();
   SumLabel->show();
-  // Assistive technology is told of the verdict, also when it reads as the last one did.
-  for (QLabel* label : {MainLabel, SumLabel}) {
-    QAccessibleEvent appeared(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&appeared);
-  }
 
   for (std::size_t k = 0; k < Denominations.size(); ++k) {
     StatusBar->SetPanelText(CountPanel(k), Decimal(estate_.DenominationCounts[k]));

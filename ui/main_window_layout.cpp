@@ -79,7 +79,8 @@ struct ControlRow {
 // clang-format off
 const ControlRow kControls[] = {
     {.field = &TForm1::Panel1,     .name = "Panel1",     .parent = nullptr, .place = {0, 0, 1417, 465}, .tab = 0},
-    {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19}},
+    {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19},
+     .accessibleName = "Statusleiste"},
     {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177}, .tab = 0,
      .text = "Eingabe-Operationen", .font = FontChoice{"MS Sans Serif", 11}, .colour = clBlack},
     {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265}, .tab = 1,
@@ -214,14 +215,10 @@ Control* Create(const ControlRow& row, QWidget* parent) {
     auto* bar = new PanelStatusBar(parent);
     bar->resize(row.place.size());
     for (std::size_t i = 0; i < std::size(kStatusPanels); ++i) {
-      // Captions stand in the even panels; an odd panel shows a value and is named after the
-      // caption before it.
-      QString name;
-      if (i % 2 == 1) {
-        name = QString::fromUtf8(kStatusPanels[i - 1].text);
-        if (name.endsWith(u':')) name.chop(1);
-      }
-      bar->AddPanel(QString::fromUtf8(kStatusPanels[i].text), kStatusPanels[i].width, name);
+      // Captions stand in the even panels; an odd panel shows the value of the caption before it.
+      const int panel = static_cast<int>(i);
+      bar->AddPanel(QString::fromUtf8(kStatusPanels[i].text), kStatusPanels[i].width,
+                    panel % 2 == 1 ? std::optional(panel - 1) : std::nullopt);
     }
     return bar;
   } else if constexpr (std::is_same_v<Control, QFrame>) {
@@ -252,6 +249,8 @@ void ShowText(Control& control, const char* utf8) {
   const QString text = QString::fromUtf8(utf8);
   if constexpr (std::is_same_v<Control, QGroupBox>) {
     control.setTitle(text);
+    // Qt would name a group inside another group after the outer one's title.
+    control.setAccessibleName(text);
   } else if constexpr (std::is_same_v<Control, QLabel> || std::is_same_v<Control, QLineEdit>) {
     control.setText(text);
   } else if constexpr (std::is_same_v<Control, BitmapButton>) {

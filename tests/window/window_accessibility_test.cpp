@@ -1,13 +1,16 @@
 // What assistive technology learns of the window: a German name for every control that takes
-// the focus or shows a value.
+// the focus or shows a value, the roles of the window and its parts, and the grids as tables of
+// their cells. What it is told when values change needs a platform's accessibility bridge,
+// which the offscreen platform has not; the desktop tests listen for it.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QGroupBox>
 
 #include "window_fixture.h"
 
 namespace {
 
-QString AccessibleName(QWidget* control) {
+QString AccessibleName(QObject* control) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
   return accessible ? accessible->text(QAccessible::Name) : QString();
 }
@@ -28,31 +31,95 @@ TEST_F(WindowTest, ControlsHaveTheNamesReadBesideThem) {
       {Form().CarryBtn, "Gutschrift Agnes Konto"},
       {Form().RetryBtn, "Wiederholen"},
       {Form().CloseBtn, "Schließen"},
+      {Form().StatusBar, "Statusleiste"},
   };
   for (const auto& [control, name] : expected) {
     EXPECT_EQ(AccessibleName(control), name) << control->objectName();
   }
 }
 
-TEST_F(WindowTest, ValuePanelsAreNamedAfterTheirCaptions) {
-  const std::vector<QString> names{"Anzahl 1 Euro-Münzen",    "Anzahl 2 Euro-Münzen",
-                                   "Anzahl 5 Euro-Scheine",   "Anzahl 10 Euro-Scheine",
-                                   "Anzahl 20 Euro-Scheine",  "Anzahl 50 Euro-Scheine",
-                                   "Anzahl 100 Euro-Schiene", "Summe"};
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    auto* panel = Form().StatusBar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(2 * k + 1));
-    EXPECT_EQ(AccessibleName(panel), names[k]);
+// Qt names a group that has no name of its own after the group around it.
+TEST_F(WindowTest, EveryGroupIsNamedByItsOwnTitle) {
+  for (QGroupBox* group : Form().findChildren<QGroupBox*>()) {
+    EXPECT_EQ(AccessibleName(group), group->title()) << group->objectName();
   }
 }
 
-// Qt hands accessibility events on only through a platform's accessibility bridge, which the
-// offscreen platform has not; what a screen reader is told when the verdict appears is the
-// labels' names, checked here.
-TEST_F(WindowTest, TheVerdictLabelsAreNamedByTheVerdict) {
+TEST_F(WindowTest, TheWindowIsAWindowAndItsPartsArePanels) {
+  const std::vector<std::pair<QWidget*, QAccessible::Role>> expected{
+      {&Form(), QAccessible::Window},
+      {Form().Panel1, QAccessible::Pane},
+      {Form().StatusBar, QAccessible::StatusBar},
+      {Form().StringGridValue, QAccessible::Table},
+  };
+  for (const auto& [control, role] : expected) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->role(), role)
+        << control->objectName();
+  }
+  EXPECT_EQ(AccessibleName(&Form()), "Nachlasswaage");
+}
+
+// A reader meets the status bar's sixteen panels, not its size grip.
+TEST_F(WindowTest, TheStatusBarShowsAReaderItsPanelsOnly) {
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form().StatusBar);
+  ASSERT_EQ(bar->childCount(), 16);
+  for (int i = 0; i < bar->childCount(); ++i) {
+    QAccessibleInterface* panel = bar->child(i);
+    EXPECT_EQ(panel->object()->objectName(), QStringLiteral("Panel%1").arg(i));
+    EXPECT_EQ(bar->indexOfChild(panel), i);
+  }
+}
+
+std::vector<QString> ValuePanelNames(TForm1& form) {
+  std::vector<QString> names;
+  for (int panel = 1; panel < 16; panel += 2) {
+    names.push_back(
+        AccessibleName(form.StatusBar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel))));
+  }
+  return names;
+}
+
+TEST_F(WindowTest, ValuePanelsAreReadWithTheirCaptions) {
+  const std::vector<QString> atStart{"Anzahl 1 Euro-Münzen: ?",    "Anzahl 2 Euro-Münzen: ?",
+                                     "Anzahl 5 Euro-Scheine: ?",   "Anzahl 10 Euro-Scheine: ?",
+                                     "Anzahl 20 Euro-Scheine: ?",  "Anzahl 50 Euro-Scheine: ?",
+                                     "Anzahl 100 Euro-Schiene: ?", "Summe: ?"};
+  EXPECT_EQ(ValuePanelNames(Form()), atStart);
+
   Open({1, 2, 2, 2});
   Click(Form().ValueBtn);
-  EXPECT_EQ(AccessibleName(Form().SumLabel), "... die Gesamtsumme ist ungerade");
-  EXPECT_EQ(AccessibleName(Form().MainLabel), "... das Erbe fällt dem Kloster zu!!!");
+  EXPECT_EQ(ValuePanelNames(Form()),
+            (std::vector<QString>{"Anzahl 1 Euro-Münzen: 1", "Anzahl 2 Euro-Münzen: 3",
+                                  "Anzahl 5 Euro-Scheine: 0", "Anzahl 10 Euro-Scheine: 0",
+                                  "Anzahl 20 Euro-Scheine: 0", "Anzahl 50 Euro-Scheine: 0",
+                                  "Anzahl 100 Euro-Schiene: 0", "Summe: 7"}));
+  Click(Form().RetryBtn);
+  EXPECT_EQ(ValuePanelNames(Form()), atStart);
+}
+
+TEST_F(WindowTest, AGridIsATableOfItsCellsWithoutHeaders) {
+  Open({20, 5});
+  Click(Form().ValueBtn);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form().StringGridValue);
+  QAccessibleTableInterface* table = grid->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 100);
+  EXPECT_EQ(table->columnCount(), 2);
+  ASSERT_EQ(grid->childCount(), 200);
+  const std::vector<std::pair<int, QString>> cells{{0, "1"}, {1, "20"}, {2, "2"}, {3, "5"},
+                                                   {7, "5"}, {8, ""},   {199, ""}};
+  for (const auto& [index, name] : cells) {
+    QAccessibleInterface* cell = grid->child(index);
+    EXPECT_EQ(cell->role(), QAccessible::Cell) << "child " << index;
+    EXPECT_EQ(cell->text(QAccessible::Name), name) << "child " << index;
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), index / 2);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), index % 2);
+    EXPECT_TRUE(cell->tableCellInterface()->columnHeaderCells().isEmpty());
+    EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty());
+    EXPECT_EQ(grid->indexOfChild(cell), index);
+    EXPECT_EQ(cell->parent(), grid);
+  }
+  EXPECT_EQ(table->cellAt(3, 1), grid->child(7));
 }
 
 }  // namespace

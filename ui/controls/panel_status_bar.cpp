@@ -9,9 +9,25 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent), sizeGrip_(new
   setAutoFillBackground(true);
 }
 
-void PanelStatusBar::AddPanel(const QString& text, int width, const QString& accessibleName) {
+namespace {
+
+QString ReadWithCaption(const QString& caption, const QString& value) {
+  return caption + QStringLiteral(": ") + value;
+}
+
+}  // namespace
+
+void PanelStatusBar::AddPanel(const QString& text, int width, std::optional<int> captionPanel) {
   auto* panel = new QLabel(text, this);
-  if (!accessibleName.isEmpty()) panel->setAccessibleName(accessibleName);
+  QString caption;
+  if (captionPanel) {
+    QLabel* captionLabel = panels_.at(static_cast<std::size_t>(*captionPanel));
+    caption = captionLabel->text();
+    if (caption.endsWith(u':')) caption.chop(1);
+    panel->setAccessibleName(ReadWithCaption(caption, text));
+    captionLabel->setBuddy(panel);
+  }
+  captions_.push_back(caption);
   panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size()));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setIndent(2);
@@ -22,7 +38,12 @@ void PanelStatusBar::AddPanel(const QString& text, int width, const QString& acc
 }
 
 void PanelStatusBar::SetPanelText(int panel, const QString& text) {
-  panels_.at(static_cast<std::size_t>(panel))->setText(text);
+  const auto index = static_cast<std::size_t>(panel);
+  panels_.at(index)->setText(text);
+  // A new name is announced to assistive technology.
+  if (!captions_[index].isEmpty()) {
+    panels_[index]->setAccessibleName(ReadWithCaption(captions_[index], text));
+  }
 }
 
 QString PanelStatusBar::PanelText(int panel) const {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -15,8 +16,10 @@ class PanelStatusBar : public QWidget {
  public:
   explicit PanelStatusBar(QWidget* parent);
 
-  // An accessible name is for a panel whose text alone does not say what it shows.
-  void AddPanel(const QString& text, int width, const QString& accessibleName);
+  // Adds a panel at the right end. A panel that shows a value names the panel that holds its
+  // caption: assistive technology then reads the value together with its caption, as in
+  // "Summe: 608", and hears of each new value.
+  void AddPanel(const QString& text, int width, std::optional<int> captionPanel = std::nullopt);
   void SetPanelText(int panel, const QString& text);
   QString PanelText(int panel) const;
 
@@ -25,6 +28,7 @@ class PanelStatusBar : public QWidget {
 
  private:
   std::vector<QLabel*> panels_;
+  std::vector<QString> captions_;  // per panel: the caption it is read with, if it shows a value
   int panelsWidth_ = 0;
   QWidget* sizeGrip_;
 };

@@ -1,5 +1,6 @@
 #include "ui/controls/string_grid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -37,3 +38,15 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
 QString StringGrid::Cell(int column, int row) const { return cells_->Cell(column, row); }
 
 void StringGrid::ClearRowsFrom(int firstRow) { cells_->ClearRowsFrom(firstRow); }
+
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // QTableView would tell assistive technology of the new current cell by its place among the
+  // cells and the headers; this grid's table has no headers, so the cell is told by its place
+  // among the cells alone.
+  QAbstractItemView::currentChanged(current, previous);
+  if (current.isValid() && QAccessible::isActive()) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current.row() * model()->columnCount() + current.column());
+    QAccessible::updateAccessibility(&focus);
+  }
+}

@@ -25,6 +25,9 @@ class StringGrid : public QTableView {
   QString Cell(int column, int row) const;
   void ClearRowsFrom(int firstRow);
 
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
  private:
   StringGridModel* cells_;
 };

@@ -1,0 +1,48 @@
+#include "ui/controls/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include "ui/controls/string_grid.h"
+#include "ui/controls/string_grid_accessible.h"
+
+namespace {
+
+// The status bar's children for a reader are its panels; the size grip is left out.
+class StatusBarAccessible : public QAccessibleWidget {
+ public:
+  explicit StatusBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+  int childCount() const override { return static_cast<int>(Panels().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QLabel*> panels = Panels();
+    return index >= 0 && index < panels.size()
+               ? QAccessible::queryAccessibleInterface(panels[index])
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Panels().indexOf(qobject_cast<QLabel*>(child->object())));
+  }
+
+ private:
+  QList<QLabel*> Panels() const {
+    return widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  }
+};
+
+// Asked for each class of an object from the most derived up, before Qt's own readings.
+QAccessibleInterface* ReadControl(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (className == u"StringGrid") return new StringGridAccessible(static_cast<StringGrid*>(widget));
+  if (className == u"PanelStatusBar") return new StatusBarAccessible(widget);
+  if (className == u"QFrame") return new QAccessibleWidget(widget, QAccessible::Pane);
+  if (className == u"QWidget" && widget->isWindow()) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallControlAccessibility() { QAccessible::installFactory(ReadControl); }

@@ -1,0 +1,110 @@
+#include "ui/controls/string_grid_accessible.h"
+
+#include <QPointer>
+
+#include "ui/controls/string_grid.h"
+
+namespace {
+
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_->window()->windowHandle(); }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grid_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? grid_->Cell(column_, row_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect cell = grid_->visualRect(Index());
+    return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.focusable = true;
+    state.focused = grid_->hasFocus() && grid_->currentIndex() == Index();
+    state.invisible = !grid_->isVisible();
+    state.offscreen = !grid_->viewport()->rect().intersects(grid_->visualRect(Index()));
+    return state;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  QModelIndex Index() const { return grid_->model()->index(row_, column_); }
+
+  QPointer<StringGrid> grid_;
+  int row_;
+  int column_;
+};
+
+}  // namespace
+
+StringGridAccessible::StringGridAccessible(StringGrid* grid)
+    : QAccessibleWidget(grid, QAccessible::Table) {}
+
+StringGridAccessible::~StringGridAccessible() {
+  for (const QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+}
+
+StringGrid* StringGridAccessible::Grid() const { return static_cast<StringGrid*>(widget()); }
+
+void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+int StringGridAccessible::rowCount() const { return Grid()->model()->rowCount(); }
+
+int StringGridAccessible::columnCount() const { return Grid()->model()->columnCount(); }
+
+int StringGridAccessible::childCount() const { return rowCount() * columnCount(); }
+
+QAccessibleInterface* StringGridAccessible::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  const auto known = cells_.constFind(index);
+  if (known != cells_.constEnd()) return QAccessible::accessibleInterface(*known);
+  auto* cell = new CellAccessible(Grid(), index / columnCount(), index % columnCount());
+  cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+  return cell;
+}
+
+QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
+  return child(row * columnCount() + column);
+}
+
+int StringGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+  if (cell == nullptr || child->parent() != this) return -1;
+  return cell->rowIndex() * columnCount() + cell->columnIndex();
+}
+
+QAccessibleInterface* StringGridAccessible::childAt(int x, int y) const {
+  const QModelIndex index = Grid()->indexAt(Grid()->viewport()->mapFromGlobal(QPoint(x, y)));
+  return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+}

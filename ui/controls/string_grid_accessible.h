@@ -1,0 +1,48 @@
+// What assistive technology reads of a StringGrid: a table of its rows and columns whose
+// children are its cells alone, each named by its text. The grid shows no headers, so the
+// table has none either; Qt's own table would list the hidden headers and a corner as well.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QHash>
+
+class StringGrid;
+
+class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit StringGridAccessible(StringGrid* grid);
+  ~StringGridAccessible() override;
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override;
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override;
+  int rowCount() const override;
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  StringGrid* Grid() const;
+
+  // The cells' interfaces, made when first asked for and kept until the grid goes.
+  mutable QHash<int, QAccessible::Id> cells_;
+};
