@@ -4,6 +4,7 @@
 #include "ui/application.h"
 
 int main(int argc, char* argv[]) {
+  DoNotStartASessionBus();
   QApplication application(argc, argv);
   return RunMainWindow();
 }

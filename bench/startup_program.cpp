@@ -5,6 +5,7 @@
 #include "ui/application.h"
 
 int main(int argc, char* argv[]) {
+  DoNotStartASessionBus();
   QApplication application(argc, argv);
   ExitAfterFirstPaint exitAfterFirstPaint;
   application.installEventFilter(&exitAfterFirstPaint);

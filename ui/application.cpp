@@ -4,10 +4,24 @@
 #include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
+#include <filesystem>
 
 #include "core/random_indices.h"
 #include "ui/controls/accessibility.h"
 #include "ui/main_window.h"
+
+void DoNotStartASessionBus() {
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+  // A session without an address keeps its bus here, where D-Bus looks on its own.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  std::error_code unreadable;
+  if (!runtime.isEmpty() &&
+      std::filesystem::is_socket(std::filesystem::path(runtime.toStdString()) / "bus", unreadable)) {
+    return;
+  }
+  // An address where no bus can ever answer.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+}
 
 void PrepareApplication() {
   // The window places every control by the pixel, so it keeps one style on every desktop: the

@@ -4,6 +4,12 @@
 
 class TForm1;
 
+// Call before the QApplication exists. Where no session bus can be found, tells D-Bus that
+// there is none, so that Qt's connection for accessibility fails at once; D-Bus would otherwise
+// start a bus of its own through dbus-launch, which writes into the home folder and keeps
+// running after the program has ended.
+void DoNotStartASessionBus();
+
 // Call once, after the QApplication exists and before the window is built.
 void PrepareApplication();
 
