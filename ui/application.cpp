@@ -14,11 +14,9 @@ void DoNotStartASessionBus() {
   if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
   // A session without an address keeps its bus here, where D-Bus looks on its own.
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const auto sessionBus = std::filesystem::path(runtime.toStdString()) / "bus";
   std::error_code unreadable;
-  if (!runtime.isEmpty() &&
-      std::filesystem::is_socket(std::filesystem::path(runtime.toStdString()) / "bus", unreadable)) {
-    return;
-  }
+  if (!runtime.isEmpty() && std::filesystem::is_socket(sessionBus, unreadable)) return;
   // An address where no bus can ever answer.
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
 }

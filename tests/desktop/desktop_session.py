@@ -1,0 +1,297 @@
+"""A private desktop for one run of the real program, and a screen reader's view of it.
+
+A Desktop starts its own display server (Xvfb, optionally with the openbox window manager, or a
+headless weston for Wayland), its own session bus with the accessibility bus on it, a fresh
+runtime folder, and fresh home folders for the helpers and for the program. It ends every
+process it started, also those that left their process group, found by a mark in their
+environment, and checks that none is left.
+
+The screen reader's side is libatspi through GObject introspection; it must be Debian's own
+python3, which has the bindings.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import uuid
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+MARK = "NACHLASSWAAGE_DESKTOP_RUN"
+
+
+class Failure(Exception):
+    """A check of the desktop tier that did not hold."""
+
+
+def wait_for(what, condition, seconds=20.0, interval=0.02):
+    """Polls condition until it returns something true; fails naming what was awaited."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up after {seconds:.0f} s waiting for {what}")
+        pump_events(interval)
+
+
+def pump_events(seconds):
+    """Lets libatspi deliver the events that have arrived, for the given time."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.005)
+
+
+class Desktop:
+    def __init__(self, kind, session_bus=True):
+        """kind: "x11", "x11-wm" (with openbox) or "wayland"."""
+        self.kind = kind
+        self.run = uuid.uuid4().hex
+        self.root = tempfile.mkdtemp(prefix="nachlasswaage-desktop-")
+        self.runtime = self._folder("runtime")
+        self.helpers_home = self._folder("helpers-home")
+        self.program_home = self._folder("program-home")
+        self.environment = {
+            "PATH": "/usr/bin:/bin",
+            "LANG": "C.UTF-8",
+            "HOME": self.helpers_home,
+            "XDG_RUNTIME_DIR": self.runtime,
+            MARK: self.run,
+        }
+        self.processes = []
+        try:
+            self._start_display()
+            if session_bus:
+                self._start_buses()
+        except BaseException:
+            self.close()
+            raise
+
+    def _folder(self, name):
+        path = os.path.join(self.root, name)
+        os.mkdir(path, 0o700)
+        return path
+
+    def _spawn(self, command, environment=None, **options):
+        process = subprocess.Popen(command, env=environment or self.environment,
+                                   start_new_session=True, **options)
+        self.processes.append(process)
+        return process
+
+    def _start_display(self):
+        if self.kind == "wayland":
+            socket = "wayland-nachlasswaage"
+            self._spawn(["weston", "--backend=headless-backend.so", "--shell=kiosk-shell.so",
+                         f"--socket={socket}", "--width=1920", "--height=1200", "--idle-time=0"],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for("weston's socket",
+                     lambda: os.path.exists(os.path.join(self.runtime, socket)))
+            self.environment["WAYLAND_DISPLAY"] = socket
+            return
+        reader, writer = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1920x1200x24",
+                     "-nolisten", "tcp", "-noreset"],
+                    pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(writer)
+        with os.fdopen(reader) as display:
+            number = display.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.environment["DISPLAY"] = f":{number}"
+        if self.kind == "x11-wm":
+            self._spawn(["openbox", "--sm-disable"],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for("openbox to manage the screen", lambda: subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment,
+                capture_output=True, text=True).stdout.find("window id") >= 0)
+
+    def _start_buses(self):
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failure("the session bus did not start")
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+        self._spawn([AT_SPI_BUS_LAUNCHER, "--launch-immediately", "--a11y=1"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        connection = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+        def accessibility_bus_up():
+            reply = connection.call_sync(
+                "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                Gio.DBusCallFlags.NONE, 2000, None)
+            return reply.unpack()[0]
+
+        wait_for("the accessibility bus", accessibility_bus_up)
+        connection.close_sync(None)
+        # This process reads the program through the same buses.
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"):
+            if name in self.environment:
+                os.environ[name] = self.environment[name]
+        Atspi.set_timeout(5000, 20000)
+
+    def program_environment(self, platform, home=None, traced=False):
+        environment = dict(self.environment)
+        environment["HOME"] = home or self.program_home
+        environment["QT_QPA_PLATFORM"] = platform
+        for inherited in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if inherited in os.environ:
+                environment[inherited] = os.environ[inherited]
+        if traced and "ASAN_OPTIONS" in environment:
+            # LeakSanitizer cannot work under a tracer.
+            environment["ASAN_OPTIONS"] += ":detect_leaks=0"
+        return environment
+
+    def start_program(self, command, platform, home=None, traced=False, **options):
+        """Starts the program; traced: under strace, which must then come first in command."""
+        return self._spawn(command, self.program_environment(platform, home, traced), **options)
+
+    def marked_processes(self):
+        """The processes still running with this run's mark, other than this one."""
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    if f"{MARK}={self.run}".encode() in environ.read().split(b"\0"):
+                        found.append(int(entry))
+            except OSError:
+                continue
+        return found
+
+    def close(self):
+        """Ends every process started, and checks that nothing of this run goes on."""
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in self.processes:
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        for pid in self.marked_processes():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        wait_for("every process of the run to end", lambda: not self.marked_processes(), 5)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Reader:
+    """The program as a screen reader meets it: through the accessibility bus."""
+
+    def __init__(self, application_name="nachlasswaage"):
+        self.application_name = application_name
+        self.heard = []
+        self._listener = Atspi.EventListener.new(self._hear)
+        self._listener.register("object:property-change:accessible-name")
+
+    def _hear(self, event):
+        try:
+            self.heard.append((event.source.get_role_name(), event.source.get_name()))
+        except GLib.Error:
+            pass
+
+    def forget(self):
+        pump_events(0.05)
+        self.heard = []
+
+    def application(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            application = desktop.get_child_at_index(i)
+            if application is not None and application.get_name() == self.application_name:
+                return application
+        return None
+
+    def window(self):
+        return wait_for("the program's window on the accessibility bus", self._window)
+
+    def _window(self):
+        application = self.application()
+        if application is None or application.get_child_count() == 0:
+            return None
+        return application.get_child_at_index(0)
+
+    def find(self, role, name, within=None):
+        """The first object of the role and name, depth first."""
+        found = self.find_all(role, name, within, first=True)
+        if not found:
+            raise Failure(f"no {role} named {name!r}")
+        return found[0]
+
+    def find_all(self, role, name=None, within=None, first=False):
+        found = []
+
+        def visit(node):
+            if node is None:
+                return
+            if node.get_role_name() == role and (name is None or node.get_name() == name):
+                found.append(node)
+                if first:
+                    return
+            if node.get_role_name() in ("table", "list"):
+                return  # their children are cells and lines, read through lines() and cells()
+            for i in range(node.get_child_count()):
+                visit(node.get_child_at_index(i))
+                if first and found:
+                    return
+
+        visit(within or self.window())
+        return found
+
+    @staticmethod
+    def lines(list_box):
+        return [list_box.get_child_at_index(i).get_name()
+                for i in range(list_box.get_child_count())]
+
+    @staticmethod
+    def column(table, column, rows):
+        """The names of a table's first rows in one column."""
+        return [Atspi.Table.get_accessible_at(table, row, column).get_name()
+                for row in range(rows)]
+
+    @staticmethod
+    def text(accessible):
+        return Atspi.Text.get_text(accessible, 0, -1)
+
+    @staticmethod
+    def value(accessible):
+        return Atspi.Value.get_current_value(accessible)
+
+    @staticmethod
+    def states(accessible):
+        state_set = accessible.get_state_set()
+        return {Atspi.StateType(s).value_nick for s in state_set.get_states()}
+
+    @staticmethod
+    def centre(accessible):
+        extents = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+    @staticmethod
+    def press(accessible):
+        """Carries out an object's first action, as a reader does on a button."""
+        Atspi.Action.do_action(accessible, 0)
