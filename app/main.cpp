@@ -1,10 +1,20 @@
-// Nachlasswaage: starts the application and runs its window until the window closes.
+// Nachlasswaage: reads the command line, starts the application and runs its window until the
+// window closes.
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "ui/application.h"
 
 int main(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  CommandLine commandLine;
+  if (const auto status = commandLine.AnswerBeforeStart(arguments)) return *status;
+
   DoNotStartASessionBus();
   QApplication application(argc, argv);
-  return RunMainWindow();
+  if (const auto status = commandLine.CheckAfterStart(QCoreApplication::arguments())) {
+    return *status;
+  }
+  return RunMainWindow(commandLine.Seed());
 }

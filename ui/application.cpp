@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/random_indices.h"
+#include "core/seeded_indices.h"
 #include "ui/controls/accessibility.h"
 #include "ui/main_window.h"
 
@@ -40,9 +41,11 @@ void ShowMainWindow(TForm1& window) {
   window.activateWindow();
 }
 
-int RunMainWindow() {
+int RunMainWindow(std::optional<std::uint32_t> seed) {
   PrepareApplication();
-  RandomIndices indices;
+  RandomIndices fromTheClock;
+  SeededIndices fromTheSeed(seed.value_or(0));
+  IndexSource& indices = seed ? static_cast<IndexSource&>(fromTheSeed) : fromTheClock;
   TForm1 Form1(indices);
   ShowMainWindow(Form1);
   return QApplication::exec();

@@ -2,6 +2,9 @@
 // the window's Windows fonts, and showing the window so that it has the keyboard.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 class TForm1;
 
 // Call before the QApplication exists. Where no session bus can be found, tells D-Bus that
@@ -16,7 +19,7 @@ void PrepareApplication();
 // Shows the window and makes it the active one, also where no window manager would.
 void ShowMainWindow(TForm1& window);
 
-// The program after the QApplication exists: prepares it, builds the window on the clock-seeded
-// random source, shows it and runs the event loop until the window closes. Returns the loop's
-// exit status.
-int RunMainWindow();
+// The program after the QApplication exists: prepares it, builds the window on a random source
+// seeded from the clock, or from the given seed, shows it and runs the event loop until the
+// window closes. Returns the loop's exit status.
+int RunMainWindow(std::optional<std::uint32_t> seed = std::nullopt);

@@ -184,10 +184,13 @@ def x11_course(program_command):
     """A whole course by keyboard and mouse on X11, read back through the accessibility bus."""
     desktop = Desktop("x11")
     try:
-        program = desktop.start_program(program_command, "xcb")
+        # On this seed the four draws of ten pieces give an even, two odd and an even total:
+        # each verdict label is announced once whether its text changes or not.
+        program = desktop.start_program([*program_command, "--seed", "1"], "xcb")
         reader = Reader()
         window = Window(reader)
         keys = Keyboard(desktop)
+        parities = []
 
         expect_equal(window.frame.get_role_name(), "frame", "the window's role")
         expect_equal(window.frame.get_name(), "Nachlasswaage", "the window's name")
@@ -205,6 +208,7 @@ def x11_course(program_command):
         keys.key("Return")
         values = window.expect_drawn(10)
         expect_one_announcement_each(announcements(reader), values)
+        parities.append(sum(values) % 2)
 
         # Sort and credit twice by mouse.
         keys.click(window.buttons["Sortieren"])
@@ -223,6 +227,9 @@ def x11_course(program_command):
             keys.key("Return")
             values = window.expect_drawn(10)
             expect_one_announcement_each(announcements(reader), values)
+            parities.append(sum(values) % 2)
+        changes = {parities[i] != parities[i + 1] for i in range(len(parities) - 1)}
+        expect_equal(changes, {True, False}, "verdicts that changed and that did not")
 
         # Page Down and Page Up in the filled list return, and move the current line.
         first_line = window.unsorted_list.get_child_at_index(0)
@@ -237,6 +244,38 @@ def x11_course(program_command):
         keys.key("alt+c")
         wait_for_exit(program, "Alt+C")
         check(not os.listdir(desktop.program_home), "the program wrote into its home folder")
+    finally:
+        desktop.close()
+
+
+def seed_repeats_the_estates(program_command):
+    """The same --seed gives the same estates for the same counts; another seed others."""
+    desktop = Desktop("x11")
+    try:
+        reader = Reader()
+
+        def estates(seed):
+            program = desktop.start_program([*program_command, "--seed", seed], "xcb")
+            window = Window(reader)
+            keys = Keyboard(desktop)
+            drawn = []
+            for count, moves in ((10, ["Right"] * 6), (37, ["Next"] + ["Right"] * 13)):
+                keys.key("Home", *moves)
+                wait_for(f"the count {count}",
+                         lambda: Reader.text(window.count_edit) == str(count))
+                keys.key("Return")
+                drawn.append(window.expect_drawn(count))
+                keys.key("alt+w")
+                window.expect_retried()
+            keys.key("alt+c")
+            wait_for_exit(program, "Alt+C")
+            wait_for("the program to leave the accessibility bus",
+                     lambda: reader.application() is None)
+            return drawn
+
+        first = estates("4242")
+        expect_equal(estates("4242"), first, "the estates of a second run on seed 4242")
+        check(estates("4243") != first, "seeds 4242 and 4243 gave the same estates")
     finally:
         desktop.close()
 
@@ -355,6 +394,7 @@ def no_session_bus(program_command):
 
 SCENARIOS = {
     "X11Course": x11_course,
+    "SeedRepeatsTheEstates": seed_repeats_the_estates,
     "X11WindowManagerClose": x11_window_manager,
     "WaylandCourse": wayland_course,
     "NoSessionBus": no_session_bus,

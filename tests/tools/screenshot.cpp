@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "seeded_indices.h"
+#include "core/seeded_indices.h"
 #include "ui/application.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/scroll_bar.h"

@@ -22,7 +22,7 @@
 #include <random>
 #include <string>
 
-#include "seeded_indices.h"
+#include "core/seeded_indices.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// An index source for tests and tools: the program's own random source on a fixed seed that
-// Randomize leaves alone, so that a run can be repeated draw for draw.
+// The program's own random source on a fixed seed that Randomize leaves alone, so that a run can
+// be repeated draw for draw: for a class given the same estates, and for tests and tools.
 #pragma once
 
 #include <cstdint>
