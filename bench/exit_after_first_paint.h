@@ -1,10 +1,12 @@
-// Ends the application's event loop right after a top-level window is painted for the first
-// time; installed on the application, it sees every window without touching its code.
+// Ends the process right after a top-level window is painted for the first time; installed on
+// the application, it sees every window without touching its code. The process ends without
+// tearing the window and the application down, which would come after the first paint.
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <cstdlib>
 
 class ExitAfterFirstPaint : public QObject {
  public:
@@ -12,8 +14,8 @@ class ExitAfterFirstPaint : public QObject {
     if (event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow()) {
       // Queued, so that the children finish painting in the same pass first.
-      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
     }
     return false;
   }

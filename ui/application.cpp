@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QStyleFactory>
 #include <filesystem>
 
 #include "core/random_indices.h"
 #include "core/seeded_indices.h"
 #include "ui/controls/accessibility.h"
+#include "ui/controls/png_icon.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 
 void DoNotStartASessionBus() {
@@ -27,12 +28,12 @@ void PrepareApplication() {
   // classic Windows look it was drawn for, which also paints with lines and plain fills only.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   InstallControlAccessibility();
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  // The window's font is the program's: an edit lays out its text with the application's font
+  // before it takes its own, which would load one more font for nothing.
+  QApplication::setFont(FontOf(kWindowFont));
   // The installed icon for the title bar and task bar, where 48 pixels serve; a dock that shows it
   // larger takes the installed one through the desktop entry, which the window is matched to.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/nachlasswaage-48.png")));
+  QApplication::setWindowIcon(PngIcon(QStringLiteral(":/icons/nachlasswaage-48.png")));
   QGuiApplication::setDesktopFileName(QStringLiteral("nachlasswaage"));
 }
 

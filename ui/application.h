@@ -1,5 +1,6 @@
-// What the program sets up around its window: the widget style, the fonts that stand in for
-// the window's Windows fonts, and showing the window so that it has the keyboard.
+// What the program sets up around its window: the widget style, the application's font,
+// assistive technology's reading of the controls, and showing the window so that it has the
+// keyboard.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The window's layout: one table of every control, and the code that builds the window from it.
-#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,22 +19,10 @@
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/string_grid.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 
 namespace {
-
-struct FontChoice {
-  const char* family;
-  int pixelHeight;
-  bool bold = false;
-  bool italic = false;
-};
-
-constexpr FontChoice kWindowFont{"MS Sans Serif", 11};
-constexpr FontChoice kValueFont{"Courier New", 16, true};
-constexpr FontChoice kVerdictFont{"Times New Roman", 32, true, true};
-constexpr FontChoice kAccountFont{"Times New Roman", 19, true, true};
-constexpr FontChoice kBalanceCaptionFont{"Times New Roman", 16, true, true};
 
 // Scroll bars only.
 struct Range {
@@ -82,7 +69,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19},
      .accessibleName = "Statusleiste"},
     {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177}, .tab = 0,
-     .text = "Eingabe-Operationen", .font = FontChoice{"MS Sans Serif", 11}, .colour = clBlack},
+     .text = "Eingabe-Operationen", .font = kWindowFont, .colour = clBlack},
     {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265}, .tab = 1,
      .text = "Ausgabeseite"},
     {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265}, .tab = 2,
@@ -184,17 +171,6 @@ const StatusPanelRow kStatusPanels[] = {
     {"Summe:", 50},
     {"?", 50},
 };
-
-QFont FontOf(const FontChoice& choice) {
-  QFont font(QString::fromLatin1(choice.family));
-  font.setPixelSize(choice.pixelHeight);
-  font.setBold(choice.bold);
-  font.setItalic(choice.italic);
-  // Every text of the window is Western European, which each stand-in font covers whole; without
-  // merging, Qt does not look up fallback fonts for characters that never come.
-  font.setStyleStrategy(QFont::NoFontMerging);
-  return font;
-}
 
 // Creates the control of a row's kind. The kinds differ in what they need at birth and in
 // the settings of theirs that the table gives.

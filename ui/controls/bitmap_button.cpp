@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QShortcutEvent>
 
+#include "ui/controls/png_icon.h"
+
 namespace {
 
 struct KindLook {
@@ -30,7 +32,7 @@ KindLook LookOf(ButtonKind kind) {
 
 BitmapButton::BitmapButton(ButtonKind kind, QWidget* parent) : QPushButton(parent), kind_(kind) {
   const KindLook look = LookOf(kind);
-  const QIcon ownImage(QString::fromLatin1(look.ownImage));
+  const QIcon ownImage = PngIcon(QString::fromLatin1(look.ownImage));
   setIcon(look.themeIcon ? QIcon::fromTheme(QString::fromLatin1(look.themeIcon), ownImage)
                          : ownImage);
   setText(QString::fromUtf8(look.caption));

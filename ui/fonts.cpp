@@ -1,0 +1,33 @@
+#include "ui/fonts.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+struct StandIn {
+  std::string_view windows;
+  const char* standIn;
+};
+
+// The Windows fonts are missing here. Asked for by their names, Qt would first search its
+// fallbacks for them and only then take the stand-in, so the stand-in is asked for directly.
+constexpr StandIn kStandIns[] = {{"MS Sans Serif", "Liberation Sans"},
+                                 {"Courier New", "Liberation Mono"},
+                                 {"Times New Roman", "Liberation Serif"}};
+
+}  // namespace
+
+QFont FontOf(const FontChoice& choice) {
+  const auto standIn = std::ranges::find(kStandIns, choice.family, &StandIn::windows);
+  Q_ASSERT(standIn != std::end(kStandIns));
+  QFont font(QString::fromLatin1(standIn->standIn));
+  font.setPixelSize(choice.pixelHeight);
+  font.setBold(choice.bold);
+  font.setItalic(choice.italic);
+  // Every text of the window is Western European, which each stand-in font covers whole; without
+  // merging, Qt does not look up fallback fonts for characters that never come.
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}

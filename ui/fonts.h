@@ -1,0 +1,21 @@
+// The window's fonts: each named after the Windows font the window was laid out with, and
+// drawn with the stand-in that this machine has for it.
+#pragma once
+
+#include <QFont>
+
+struct FontChoice {
+  const char* family;  // the Windows font
+  int pixelHeight;
+  bool bold = false;
+  bool italic = false;
+};
+
+inline constexpr FontChoice kWindowFont{"MS Sans Serif", 11};
+inline constexpr FontChoice kValueFont{"Courier New", 16, true};
+inline constexpr FontChoice kVerdictFont{"Times New Roman", 32, true, true};
+inline constexpr FontChoice kAccountFont{"Times New Roman", 19, true, true};
+inline constexpr FontChoice kBalanceCaptionFont{"Times New Roman", 16, true, true};
+
+// The stand-in font of the choice's size and style.
+QFont FontOf(const FontChoice& choice);
