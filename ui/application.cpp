@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
 #include <filesystem>
 
 #include "core/random_indices.h"
 #include "core/seeded_indices.h"
+#include "ui/classic_style.h"
 #include "ui/controls/accessibility.h"
 #include "ui/controls/png_icon.h"
 #include "ui/fonts.h"
@@ -26,7 +26,7 @@ void DoNotStartASessionBus() {
 void PrepareApplication() {
   // The window places every control by the pixel, so it keeps one style on every desktop: the
   // classic Windows look it was drawn for, which also paints with lines and plain fills only.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  QApplication::setStyle(new ClassicStyle);
   InstallControlAccessibility();
   // The window's font is the program's: an edit lays out its text with the application's font
   // before it takes its own, which would load one more font for nothing.

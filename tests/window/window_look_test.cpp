@@ -2,9 +2,11 @@
 // display fields, the buttons' bevels and the status bar over what lies behind it.
 #include <QGroupBox>
 #include <QImage>
+#include <QStyleFactory>
 #include <cmath>
 #include <set>
 
+#include "ui/classic_style.h"
 #include "window_fixture.h"
 
 namespace {
@@ -150,6 +152,25 @@ TEST_F(WindowTest, TheStatusBarHidesWhatLiesBehindIt) {
   ASSERT_TRUE(Form().StatusBar->geometry().intersects(
       Form().GroupBox3->geometry().translated(Form().Panel1->pos())));
   EXPECT_EQ(Picture(&Form()).copy(Form().StatusBar->geometry()).copy(0, 0, 900, 19), overTheFace);
+}
+
+// The window's style fills the group boxes' etched frames instead of stroking them; the pixels
+// must be the Windows style's, with and without a title, at the window's sizes and small ones.
+TEST(ClassicStyle, DrawsGroupBoxesAsTheWindowsStyleDoes) {
+  std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+  ClassicStyle classic;
+  for (const QSize size :
+       {QSize(1385, 177), QSize(185, 265), QSize(4, 4), QSize(5, 5), QSize(7, 30)}) {
+    for (const QString& title : {QString(), QStringLiteral("Aufteilungs-Übersicht")}) {
+      QGroupBox box(title);
+      box.resize(size);
+      box.setStyle(windows.get());
+      const QImage expected = Picture(&box);
+      box.setStyle(&classic);
+      EXPECT_EQ(Picture(&box), expected) << size.width() << " x " << size.height() << ", "
+                                         << (title.isEmpty() ? "no title" : "with a title");
+    }
+  }
 }
 
 }  // namespace
