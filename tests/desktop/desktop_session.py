@@ -1,6 +1,6 @@
 """A private desktop for one run of the real program, and a screen reader's view of it.
 
-A Desktop starts its own display server (Xvfb, optionally with the openbox window manager, or a
+A Desktop, used in a with statement, starts its own display server (Xvfb, optionally with the openbox window manager, or a
 headless weston for Wayland), its own session bus with the accessibility bus on it, a fresh
 runtime folder, and fresh home folders for the helpers and for the program. It ends every
 process it started, also those that left their process group, found by a mark in their
@@ -79,6 +79,12 @@ class Desktop:
         except BaseException:
             self.close()
             raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
 
     def _folder(self, name):
         path = os.path.join(self.root, name)

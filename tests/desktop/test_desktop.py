@@ -182,8 +182,7 @@ def close_by_alt_c(desktop, program, window):
 
 def x11_course(program_command):
     """A whole course by keyboard and mouse on X11, read back through the accessibility bus."""
-    desktop = Desktop("x11")
-    try:
+    with Desktop("x11") as desktop:
         # On this seed the four draws of ten pieces give an even, two odd and an even total:
         # each verdict label is announced once whether its text changes or not.
         program = desktop.start_program([*program_command, "--seed", "1"], "xcb")
@@ -244,14 +243,11 @@ def x11_course(program_command):
         keys.key("alt+c")
         wait_for_exit(program, "Alt+C")
         check(not os.listdir(desktop.program_home), "the program wrote into its home folder")
-    finally:
-        desktop.close()
 
 
 def seed_repeats_the_estates(program_command):
     """The same --seed gives the same estates for the same counts; another seed others."""
-    desktop = Desktop("x11")
-    try:
+    with Desktop("x11") as desktop:
         reader = Reader()
 
         def estates(seed):
@@ -276,14 +272,11 @@ def seed_repeats_the_estates(program_command):
         first = estates("4242")
         expect_equal(estates("4242"), first, "the estates of a second run on seed 4242")
         check(estates("4243") != first, "seeds 4242 and 4243 gave the same estates")
-    finally:
-        desktop.close()
 
 
 def x11_window_manager(program_command):
     """Under a window manager, the frame's close button ends the program."""
-    desktop = Desktop("x11-wm")
-    try:
+    with Desktop("x11-wm") as desktop:
         program = desktop.start_program(program_command, "xcb")
         window = wait_for("the mapped window", lambda: mapped_window(desktop))
 
@@ -301,14 +294,11 @@ def x11_window_manager(program_command):
         # Openbox puts the close button at the right end of the title bar above the window.
         Keyboard(desktop).click_at(x + width + right - 11, y - top // 2)
         wait_for_exit(program, "a click on the frame's close button")
-    finally:
-        desktop.close()
 
 
 def wayland_course(program_command):
     """On Wayland: the program runs natively, and a course by the reader's actions reads right."""
-    desktop = Desktop("wayland")
-    try:
+    with Desktop("wayland") as desktop:
         program = desktop.start_program(program_command, "wayland")
         reader = Reader()
         window = Window(reader)
@@ -328,8 +318,6 @@ def wayland_course(program_command):
         window.expect_retried()
         Reader.press(window.buttons["Schließen"])
         wait_for_exit(program, "Schließen")
-    finally:
-        desktop.close()
 
 
 def time_to_mapped_window(desktop, command, home):
@@ -345,8 +333,7 @@ def time_to_mapped_window(desktop, command, home):
 def no_session_bus(program_command):
     """Without a session bus the program starts no other program, leaves nothing running,
     writes nothing into its home folder, and starts in its usual time with a read-only home."""
-    desktop = Desktop("x11", session_bus=False)
-    try:
+    with Desktop("x11", session_bus=False) as desktop:
         trace = os.path.join(desktop.root, "trace")
         # With -D the tracer steps aside: the program stays the started process, and the
         # tracer ends once every process it follows has ended.
@@ -388,8 +375,6 @@ def no_session_bus(program_command):
         slow = time_to_mapped_window(desktop, command, read_only)
         check(slow < usual + 1.5,
               f"{slow:.2f} s to the mapped window with a read-only home, {usual:.2f} s without")
-    finally:
-        desktop.close()
 
 
 SCENARIOS = {
