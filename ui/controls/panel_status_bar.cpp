@@ -4,11 +4,6 @@
 #include <QResizeEvent>
 #include <QSizeGrip>
 
-PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent), sizeGrip_(new QSizeGrip(this)) {
-  // The bar follows the window's bottom edge over whatever lies there when the window is small.
-  setAutoFillBackground(true);
-}
-
 namespace {
 
 QString ReadWithCaption(const QString& caption, const QString& value) {
@@ -16,6 +11,11 @@ QString ReadWithCaption(const QString& caption, const QString& value) {
 }
 
 }  // namespace
+
+PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent), sizeGrip_(new QSizeGrip(this)) {
+  // The bar follows the window's bottom edge over whatever lies there when the window is small.
+  setAutoFillBackground(true);
+}
 
 void PanelStatusBar::AddPanel(const QString& text, int width, std::optional<int> captionPanel) {
   auto* panel = new QLabel(text, this);
