@@ -298,6 +298,10 @@ class Reader:
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
     @staticmethod
+    def set_value(accessible, value):
+        Atspi.Value.set_current_value(accessible, value)
+
+    @staticmethod
     def press(accessible):
         """Carries out an object's first action, as a reader does on a button."""
         Atspi.Action.do_action(accessible, 0)

@@ -305,8 +305,7 @@ def wayland_course(program_command):
         with open(f"/proc/{program.pid}/maps") as maps:
             check("libqwayland" in maps.read(), "the program does not run on Qt's Wayland platform")
 
-        from gi.repository import Atspi
-        Atspi.Value.set_current_value(window.scroll_bar, 12)
+        Reader.set_value(window.scroll_bar, 12)
         wait_for("the count 12", lambda: Reader.text(window.count_edit) == "12")
         Reader.press(window.buttons["Eurowerte erstellen"])
         values = window.expect_drawn(12)

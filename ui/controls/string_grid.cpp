@@ -45,8 +45,10 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   // among the cells alone.
   QAbstractItemView::currentChanged(current, previous);
   if (current.isValid() && QAccessible::isActive()) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(current.row() * model()->columnCount() + current.column());
+    focus.setChild(
+        table->indexOfChild(table->tableInterface()->cellAt(current.row(), current.column())));
     QAccessible::updateAccessibility(&focus);
   }
 }
