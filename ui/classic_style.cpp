@@ -2,34 +2,180 @@
 
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+
+namespace {
+
+// The four colours of a Windows bevel two pixels deep: the outer and the inner ring, each split
+// into its top-left and its bottom-right part.
+struct Shades {
+  QColor outerTopLeft;
+  QColor outerBottomRight;
+  QColor innerTopLeft;
+  QColor innerBottomRight;
+};
+
+// A push button's bevel, raised or pressed.
+Shades ButtonShades(const QPalette& palette, bool sunken) {
+  if (sunken)
+    return {palette.shadow().color(), palette.light().color(), palette.dark().color(),
+            palette.button().color()};
+  return {palette.light().color(), palette.shadow().color(), palette.button().color(),
+          palette.dark().color()};
+}
+
+// A scroll bar's arrows and thumb: a button's bevel with the light and the face colours
+// exchanged.
+Shades ScrollBarShades(const QPalette& palette, bool sunken) {
+  if (sunken)
+    return {palette.shadow().color(), palette.button().color(), palette.dark().color(),
+            palette.light().color()};
+  return {palette.button().color(), palette.shadow().color(), palette.light().color(),
+          palette.dark().color()};
+}
+
+// A sunken frame round a field, a list or a grid.
+Shades SunkenFrameShades(const QPalette& palette) {
+  return {palette.dark().color(), palette.light().color(), palette.shadow().color(),
+          palette.window().color()};
+}
+
+// Lines of one pixel fill exactly the pixels they are drawn on only where a pixel is one device
+// pixel and the painter neither turns nor scales.
+bool OneDevicePixelAPixel(const QPainter& painter) {
+  return painter.device()->devicePixelRatio() == 1 &&
+         painter.worldTransform().type() <= QTransform::TxTranslate;
+}
+
+// The bevel the Windows style strokes as four corner lines, filled: each ring's top-left part
+// stops one pixel short of the far corners, which its bottom-right part takes. A bevel smaller
+// than five pixels either way has the outer ring only and no inside.
+void FillShades(QPainter& painter, const QRect& r, const Shades& shades, const QBrush* inside) {
+  const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+  if (w < 2 || h < 2) return;
+  painter.fillRect(x, y, w - 1, 1, shades.outerTopLeft);
+  painter.fillRect(x, y + 1, 1, h - 2, shades.outerTopLeft);
+  painter.fillRect(x, y + h - 1, w, 1, shades.outerBottomRight);
+  painter.fillRect(x + w - 1, y, 1, h - 1, shades.outerBottomRight);
+  if (w <= 4 || h <= 4) return;
+  painter.fillRect(x + 1, y + 1, w - 3, 1, shades.innerTopLeft);
+  painter.fillRect(x + 1, y + 2, 1, h - 4, shades.innerTopLeft);
+  painter.fillRect(x + 1, y + h - 2, w - 2, 1, shades.innerBottomRight);
+  painter.fillRect(x + w - 2, y + 1, 1, h - 3, shades.innerBottomRight);
+  if (inside != nullptr) painter.fillRect(x + 2, y + 2, w - 4, h - 4, *inside);
+}
+
+// The etched frame of a group box: a dark rectangle one pixel in from the bottom right, and a
+// light one one pixel in from the top left.
+void FillEtchedFrame(QPainter& painter, const QRect& r, const QPalette& palette) {
+  const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+  const int w = r.width(), h = r.height();
+  const QColor dark = palette.dark().color();
+  const QColor light = palette.light().color();
+  painter.fillRect(x1, y1, w - 1, 1, dark);
+  painter.fillRect(x1, y2 - 1, w - 1, 1, dark);
+  painter.fillRect(x1, y1, 1, h - 1, dark);
+  painter.fillRect(x2 - 1, y1, 1, h - 1, dark);
+  painter.fillRect(x1 + 1, y1 + 1, w - 3, 1, light);
+  painter.fillRect(x1 + 1, y1 + 2, 1, h - 4, light);
+  painter.fillRect(x1, y2, w, 1, light);
+  painter.fillRect(x2, y1, 1, h - 1, light);
+}
+
+}  // namespace
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
-  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-  // The etched frame the Windows style draws for a group box: a dark rectangle one pixel in
-  // from the bottom right, and a light one one pixel in from the top left, at one device pixel
-  // a pixel. Elsewhere the style draws as it does.
-  if (element != PE_FrameGroupBox || frame == nullptr || frame->lineWidth != 1 ||
-      frame->midLineWidth != 0 || (frame->features & QStyleOptionFrame::Flat) ||
-      painter->device()->devicePixelRatio() != 1 || frame->rect.width() < 5 ||
-      frame->rect.height() < 5) {
+  if (option == nullptr || !OneDevicePixelAPixel(*painter) ||
+      !FilledPrimitive(element, *option, *painter)) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    return;
   }
-  const QRect r = frame->rect;
-  const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
-  const int w = r.width(), h = r.height();
-  const QColor dark = frame->palette.dark().color();
-  const QColor light = frame->palette.light().color();
-  painter->fillRect(x1, y1, w - 1, 1, dark);
-  painter->fillRect(x1, y2 - 1, w - 1, 1, dark);
-  painter->fillRect(x1, y1, 1, h - 1, dark);
-  painter->fillRect(x2 - 1, y1, 1, h - 1, dark);
-  painter->fillRect(x1 + 1, y1 + 1, w - 3, 1, light);
-  painter->fillRect(x1 + 1, y1 + 2, 1, h - 4, light);
-  painter->fillRect(x1, y2, w, 1, light);
-  painter->fillRect(x2, y1, 1, h - 1, light);
+}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+  if (option == nullptr || !OneDevicePixelAPixel(*painter) ||
+      !FilledControl(element, *option, *painter, widget)) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+}
+
+// Fills the primitives the Windows style would stroke; false for those it is left to draw.
+bool ClassicStyle::FilledPrimitive(PrimitiveElement element, const QStyleOption& option,
+                                   QPainter& painter) const {
+  const State state = option.state;
+  switch (element) {
+    case PE_FrameGroupBox: {
+      const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+      if (frame == nullptr || frame->lineWidth != 1 || frame->midLineWidth != 0 ||
+          (frame->features & QStyleOptionFrame::Flat) || frame->rect.width() < 5 ||
+          frame->rect.height() < 5) {
+        return false;
+      }
+      FillEtchedFrame(painter, frame->rect, frame->palette);
+      return true;
+    }
+    case PE_PanelButtonCommand: {
+      const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+      // A checked button is filled with a dither, and a pressed default button gets a single
+      // dark line; an unbevelled one is only filled.
+      const bool checked = (state & State_On) && !(state & State_Sunken);
+      const bool pressedDefault = button != nullptr &&
+                                  (button->features & QStyleOptionButton::DefaultButton) &&
+                                  (state & State_Sunken);
+      if (button == nullptr || checked || pressedDefault ||
+          !(state & (State_Raised | State_On | State_Sunken))) {
+        return false;
+      }
+      FillShades(painter, option.rect,
+                 ButtonShades(option.palette, state & (State_Sunken | State_On)),
+                 &option.palette.brush(QPalette::Button));
+      return true;
+    }
+    case PE_Frame: {
+      const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+      if (frame == nullptr || !(state & State_Sunken) || (state & State_Raised)) return false;
+      FillShades(painter, option.rect, SunkenFrameShades(option.palette), nullptr);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Fills the scroll bar's arrow buttons and thumb; false for what the Windows style is left to
+// draw.
+bool ClassicStyle::FilledControl(ControlElement element, const QStyleOption& option,
+                                 QPainter& painter, const QWidget* widget) const {
+  const State state = option.state;
+  switch (element) {
+    case CE_ScrollBarAddLine:
+    case CE_ScrollBarSubLine: {
+      // A pressed arrow button is drawn flat.
+      if (state & State_Sunken) return false;
+      FillShades(painter, option.rect, ScrollBarShades(option.palette, state & State_On),
+                 &option.palette.brush(QPalette::Button));
+      const bool add = element == CE_ScrollBarAddLine;
+      PrimitiveElement arrow = add ? PE_IndicatorArrowDown : PE_IndicatorArrowUp;
+      if (state & State_Horizontal) {
+        const bool leftToRight = option.direction == Qt::LeftToRight;
+        arrow = add == leftToRight ? PE_IndicatorArrowRight : PE_IndicatorArrowLeft;
+      }
+      QStyleOption arrowOption(option);
+      arrowOption.rect = option.rect.adjusted(4, 4, -4, -4);
+      proxy()->drawPrimitive(arrow, &arrowOption, &painter, widget);
+      return true;
+    }
+    case CE_ScrollBarSlider:
+      // A disabled scroll bar's thumb is a dither.
+      if (!(state & State_Enabled)) return false;
+      FillShades(painter, option.rect, ScrollBarShades(option.palette, false),
+                 &option.palette.brush(QPalette::Button));
+      return true;
+    default:
+      return false;
+  }
 }

@@ -1,6 +1,9 @@
-// The window's classic look: Qt's Windows style, with the group boxes' etched frames filled as
+// The window's classic look: Qt's Windows style, with its bevels and etched frames filled as
 // rectangles of one pixel instead of stroked as lines. The pixels are the same; filling them is
-// about five times faster, and seven group boxes frame most of the window.
+// several times faster, and the buttons, scroll bars, fields and group boxes that carry them
+// make up most of the window. Where a pixel is more than one device pixel, or the painter turns
+// or scales, and for the rarer states (a pressed scroll arrow, a checked button), the Windows
+// style draws as it does.
 #pragma once
 
 #include <QProxyStyle>
@@ -13,4 +16,12 @@ class ClassicStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override;
+
+ private:
+  bool FilledPrimitive(PrimitiveElement element, const QStyleOption& option,
+                       QPainter& painter) const;
+  bool FilledControl(ControlElement element, const QStyleOption& option, QPainter& painter,
+                     const QWidget* widget) const;
 };

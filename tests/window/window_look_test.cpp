@@ -2,6 +2,7 @@
 // display fields, the buttons' bevels and the status bar over what lies behind it.
 #include <QGroupBox>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <cmath>
 #include <set>
@@ -152,6 +153,39 @@ TEST_F(WindowTest, TheStatusBarHidesWhatLiesBehindIt) {
   ASSERT_TRUE(Form().StatusBar->geometry().intersects(
       Form().GroupBox3->geometry().translated(Form().Panel1->pos())));
   EXPECT_EQ(Picture(&Form()).copy(Form().StatusBar->geometry()).copy(0, 0, 900, 19), overTheFace);
+}
+
+// The window's style fills the bevels and frames the Windows style strokes; every pixel of the
+// window must still be the Windows style's, through a course with lists that scroll, buttons
+// disabled, focused and held down, and a scroll bar at either end.
+TEST_F(WindowTest, TheClassicStyleDrawsTheWindowAsTheWindowsStyleDoes) {
+  std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+  QList<QWidget*> widgets = Form().findChildren<QWidget*>();
+  widgets.append(&Form());
+  const auto expectTheWindowsPixels = [&](const char* stage) {
+    const QImage classic = Picture(&Form());
+    for (QWidget* widget : widgets) widget->setStyle(windows.get());
+    const QImage expected = Picture(&Form());
+    // Back to the application's style.
+    for (QWidget* widget : widgets) widget->setStyle(nullptr);
+    EXPECT_TRUE(classic == expected) << stage << ": the pictures differ";
+  };
+  expectTheWindowsPixels("opened");
+  MoveScrollBarTo(100);
+  Click(Form().ValueBtn);
+  expectTheWindowsPixels("100 values drawn, focus on the scroll bar");
+  Form().ListBoxValue->verticalScrollBar()->setValue(50);
+  Click(Form().StringGridValue);
+  expectTheWindowsPixels("a list scrolled, focus in a grid");
+  Click(Form().SortBtn);
+  Form().SortBtn->setFocus();
+  expectTheWindowsPixels("sorted, focus on a disabled button's neighbour");
+  Click(Form().CarryBtn);
+  QTest::mousePress(Form().RetryBtn, Qt::LeftButton);
+  expectTheWindowsPixels("credited, a button held down");
+  QTest::mouseRelease(Form().RetryBtn, Qt::LeftButton);
+  MoveScrollBarTo(4);
+  expectTheWindowsPixels("retried, the scroll bar at its start");
 }
 
 // The window's style fills the group boxes' etched frames instead of stroking them; the pixels
