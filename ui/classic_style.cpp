@@ -1,5 +1,6 @@
 #include "ui/classic_style.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -48,22 +49,24 @@ bool OneDevicePixelAPixel(const QPainter& painter) {
          painter.worldTransform().type() <= QTransform::TxTranslate;
 }
 
-// The bevel the Windows style strokes as four corner lines, filled: each ring's top-left part
-// stops one pixel short of the far corners, which its bottom-right part takes. A bevel smaller
+// One ring of a bevel, filled: its top-left part stops one pixel short of the far corners,
+// which its bottom-right part takes.
+void FillRing(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+  const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+  painter.fillRect(x, y, w - 1, 1, topLeft);
+  painter.fillRect(x, y + 1, 1, h - 2, topLeft);
+  painter.fillRect(x, y + h - 1, w, 1, bottomRight);
+  painter.fillRect(x + w - 1, y, 1, h - 1, bottomRight);
+}
+
+// The bevel the Windows style strokes as four corner lines, filled ring by ring. A bevel smaller
 // than five pixels either way has the outer ring only and no inside.
 void FillShades(QPainter& painter, const QRect& r, const Shades& shades, const QBrush* inside) {
-  const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-  if (w < 2 || h < 2) return;
-  painter.fillRect(x, y, w - 1, 1, shades.outerTopLeft);
-  painter.fillRect(x, y + 1, 1, h - 2, shades.outerTopLeft);
-  painter.fillRect(x, y + h - 1, w, 1, shades.outerBottomRight);
-  painter.fillRect(x + w - 1, y, 1, h - 1, shades.outerBottomRight);
-  if (w <= 4 || h <= 4) return;
-  painter.fillRect(x + 1, y + 1, w - 3, 1, shades.innerTopLeft);
-  painter.fillRect(x + 1, y + 2, 1, h - 4, shades.innerTopLeft);
-  painter.fillRect(x + 1, y + h - 2, w - 2, 1, shades.innerBottomRight);
-  painter.fillRect(x + w - 2, y + 1, 1, h - 3, shades.innerBottomRight);
-  if (inside != nullptr) painter.fillRect(x + 2, y + 2, w - 4, h - 4, *inside);
+  if (r.width() < 2 || r.height() < 2) return;
+  FillRing(painter, r, shades.outerTopLeft, shades.outerBottomRight);
+  if (r.width() <= 4 || r.height() <= 4) return;
+  FillRing(painter, r.adjusted(1, 1, -1, -1), shades.innerTopLeft, shades.innerBottomRight);
+  if (inside != nullptr) painter.fillRect(r.adjusted(2, 2, -2, -2), *inside);
 }
 
 // The etched frame of a group box: a dark rectangle one pixel in from the bottom right, and a
@@ -146,8 +149,8 @@ bool ClassicStyle::FilledPrimitive(PrimitiveElement element, const QStyleOption&
   }
 }
 
-// Fills the scroll bar's arrow buttons and thumb; false for what the Windows style is left to
-// draw.
+// Fills the panels' frames and the scroll bar's arrow buttons and thumb; false for what the
+// Windows style is left to draw.
 bool ClassicStyle::FilledControl(ControlElement element, const QStyleOption& option,
                                  QPainter& painter, const QWidget* widget) const {
   const State state = option.state;
@@ -167,6 +170,24 @@ bool ClassicStyle::FilledControl(ControlElement element, const QStyleOption& opt
       QStyleOption arrowOption(option);
       arrowOption.rect = option.rect.adjusted(4, 4, -4, -4);
       proxy()->drawPrimitive(arrow, &arrowOption, &painter, widget);
+      return true;
+    }
+    case CE_ShapedFrame: {
+      // A panel one pixel deep, as round the status bar's panels: a single ring, dark at the
+      // top left when sunken and light when raised.
+      const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+      if (frame == nullptr || frame->frameShape != QFrame::Panel || frame->lineWidth != 1 ||
+          !(state & (State_Sunken | State_Raised)) || frame->rect.width() < 2 ||
+          frame->rect.height() < 2) {
+        return false;
+      }
+      const QColor dark = option.palette.dark().color();
+      const QColor light = option.palette.light().color();
+      if (state & State_Sunken) {
+        FillRing(painter, frame->rect, dark, light);
+      } else {
+        FillRing(painter, frame->rect, light, dark);
+      }
       return true;
     }
     case CE_ScrollBarSlider:
