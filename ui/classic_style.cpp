@@ -106,6 +106,31 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
   }
 }
 
+void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                const QPalette& palette, bool enabled, const QString& text,
+                                QPalette::ColorRole textRole) const {
+  // A dithered disabled text is left to the Windows style, which etches its disabled texts.
+  if (text.isEmpty() || (!enabled && proxy()->styleHint(SH_DitherDisabledText))) {
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    return;
+  }
+  const auto drawText = [&](const QRect& where) {
+    if (!laidOutTexts_.Draw(*painter, where, flags, text)) painter->drawText(where, flags, text);
+  };
+  const QPen savedPen = painter->pen();
+  if (textRole != QPalette::NoRole) {
+    painter->setPen(QPen(palette.brush(textRole), savedPen.widthF()));
+  }
+  if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {
+    const QPen pen = painter->pen();
+    painter->setPen(palette.light().color());
+    drawText(rect.adjusted(1, 1, 1, 1));
+    painter->setPen(pen);
+  }
+  drawText(rect);
+  painter->setPen(savedPen);
+}
+
 // Fills the primitives the Windows style would stroke; false for those it is left to draw.
 bool ClassicStyle::FilledPrimitive(PrimitiveElement element, const QStyleOption& option,
                                    QPainter& painter) const {

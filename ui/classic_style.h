@@ -1,12 +1,18 @@
-// The window's classic look: Qt's Windows style, with its bevels and etched frames filled as
-// rectangles of one pixel instead of stroked as lines. The pixels are the same; filling them is
-// several times faster, and the buttons, scroll bars, fields and group boxes that carry them
-// make up most of the window. Where a pixel is more than one device pixel, or the painter turns
-// or scales, and for the rarer states (a pressed scroll arrow, a checked button), the Windows
-// style draws as it does.
+// The window's classic look: Qt's Windows style, drawn faster with the same pixels.
+//
+// The bevels and etched frames are filled as rectangles of one pixel instead of stroked as
+// lines; the buttons, scroll bars, fields and group boxes that carry them make up most of the
+// window. Where a pixel is more than one device pixel, or the painter turns or scales, and for
+// the rarer states (a pressed scroll arrow, a checked button), the Windows style draws as it does.
+//
+// The texts of labels, buttons and group box titles are laid out once and drawn from that layout
+// again at every repaint, where Qt would shape them anew each time. Texts of more than one plain
+// line (wrapped, with mnemonics or tabs) are drawn as Qt draws them.
 #pragma once
 
 #include <QProxyStyle>
+
+#include "ui/laid_out_texts.h"
 
 class ClassicStyle : public QProxyStyle {
   Q_OBJECT
@@ -18,10 +24,15 @@ class ClassicStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text,
+                    QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
  private:
   bool FilledPrimitive(PrimitiveElement element, const QStyleOption& option,
                        QPainter& painter) const;
   bool FilledControl(ControlElement element, const QStyleOption& option, QPainter& painter,
                      const QWidget* widget) const;
+
+  mutable LaidOutTexts laidOutTexts_;
 };
