@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +130,30 @@ void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   }
   drawText(rect);
   painter->setPen(savedPen);
+}
+
+QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl part, const QWidget* widget) const {
+  const auto* box =
+      control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option) : nullptr;
+  if (box == nullptr) return QProxyStyle::subControlRect(control, option, part, widget);
+  const auto placedBy = [&](const GroupBoxPart& kept) {
+    return kept.part == part && kept.rect == box->rect && kept.title == box->text &&
+           kept.titleAlignment == int(box->textAlignment) && kept.features == box->features &&
+           kept.subControls == box->subControls && kept.lineWidth == box->lineWidth &&
+           kept.midLineWidth == box->midLineWidth && kept.direction == box->direction &&
+           kept.state == box->state && kept.fontMetrics == box->fontMetrics;
+  };
+  const auto kept = std::ranges::find_if(groupBoxParts_, placedBy);
+  if (kept != groupBoxParts_.end()) return kept->placed;
+  // A window's group boxes come to a few dozen parts; past that they are placed afresh.
+  constexpr std::size_t kMostParts = 64;
+  if (groupBoxParts_.size() >= kMostParts) groupBoxParts_.clear();
+  const QRect placed = QProxyStyle::subControlRect(control, option, part, widget);
+  groupBoxParts_.push_back({part, box->rect, box->text, int(box->textAlignment), box->features,
+                            box->subControls, box->lineWidth, box->midLineWidth, box->direction,
+                            box->state, box->fontMetrics, placed});
+  return placed;
 }
 
 // Fills the primitives the Windows style would stroke; false for those it is left to draw.

@@ -5,12 +5,16 @@
 // window. Where a pixel is more than one device pixel, or the painter turns or scales, and for
 // the rarer states (a pressed scroll arrow, a checked button), the Windows style draws as it does.
 //
-// The texts of labels, buttons and group box titles are laid out once and drawn from that layout
-// again at every repaint, where Qt would shape them anew each time. Texts of more than one plain
-// line (wrapped, with mnemonics or tabs) are drawn as Qt draws them.
+// The texts of labels and group box titles are laid out once and drawn from that layout again at
+// every repaint, where Qt would shape them anew each time; texts of more than one plain line
+// (wrapped, with mnemonics or tabs) are drawn as Qt draws them. The parts of a group box are
+// placed once for each size and title, where Qt would measure the title for every part again.
 #pragma once
 
+#include <QFontMetrics>
 #include <QProxyStyle>
+#include <QStyleOptionGroupBox>
+#include <vector>
 
 #include "ui/laid_out_texts.h"
 
@@ -27,6 +31,8 @@ class ClassicStyle : public QProxyStyle {
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override;
 
  private:
   bool FilledPrimitive(PrimitiveElement element, const QStyleOption& option,
@@ -34,5 +40,22 @@ class ClassicStyle : public QProxyStyle {
   bool FilledControl(ControlElement element, const QStyleOption& option, QPainter& painter,
                      const QWidget* widget) const;
 
+  // Where the Windows style placed a part of a group box, with all it placed it by.
+  struct GroupBoxPart {
+    SubControl part;
+    QRect rect;
+    QString title;
+    int titleAlignment;
+    QStyleOptionFrame::FrameFeatures features;
+    SubControls subControls;
+    int lineWidth;
+    int midLineWidth;
+    Qt::LayoutDirection direction;
+    State state;
+    QFontMetrics fontMetrics;
+    QRect placed;
+  };
+
   mutable LaidOutTexts laidOutTexts_;
+  mutable std::vector<GroupBoxPart> groupBoxParts_;
 };
