@@ -16,7 +16,7 @@
 #include <QStyleOptionGroupBox>
 #include <vector>
 
-#include "ui/laid_out_texts.h"
+#include "ui/controls/laid_out_texts.h"
 
 class ClassicStyle : public QProxyStyle {
   Q_OBJECT

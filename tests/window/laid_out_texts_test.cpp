@@ -1,7 +1,7 @@
 // Texts drawn from their kept layouts must be pixel for pixel what QPainter draws, at one and at
 // two device pixels a pixel, in every alignment, clipped or not, drawn once or again; and what
 // QPainter does otherwise is left to it.
-#include "ui/laid_out_texts.h"
+#include "ui/controls/laid_out_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/laid_out_texts.h"
+#include "ui/controls/laid_out_texts.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -29,18 +29,25 @@ constexpr qsizetype kMostLayouts = 512;
 
 }  // namespace
 
+const QTextLayout* LaidOutTexts::PlainLine(const QPainter& painter, const QString& text,
+                                           const QFont& font, bool mnemonics) {
+  if (!IsPlainLine(text, mnemonics) || painter.worldTransform().type() > QTransform::TxTranslate ||
+      font.underline() || font.overline() || font.strikeOut()) {
+    return nullptr;
+  }
+  return &LayoutOf(text, font, painter.device()->logicalDpiY());
+}
+
 bool LaidOutTexts::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text) {
-  const QFont& font = painter.font();
   if ((flags & kNotOnePlainLine) ||
-      !IsPlainLine(text, flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) ||
-      (painter.layoutDirection() != Qt::LeftToRight && !(flags & Qt::TextForceLeftToRight)) ||
-      painter.worldTransform().type() > QTransform::TxTranslate || font.underline() ||
-      font.overline() || font.strikeOut()) {
+      (painter.layoutDirection() != Qt::LeftToRight && !(flags & Qt::TextForceLeftToRight))) {
     return false;
   }
+  const QTextLayout* layout = PlainLine(painter, text, painter.font(),
+                                        flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic));
+  if (layout == nullptr) return false;
   if (painter.pen().style() == Qt::NoPen) return true;
-  const QTextLayout& layout = LayoutOf(text, font, painter.device()->logicalDpiY());
-  const QTextLine line = layout.lineAt(0);
+  const QTextLine line = layout->lineAt(0);
   const QRectF r(rect);
 
   // The line's place in the rectangle, reckoned as QPainter reckons it: from the line's ascent
