@@ -270,8 +270,15 @@ class Reader:
 
     @staticmethod
     def lines(list_box):
-        return [list_box.get_child_at_index(i).get_name()
-                for i in range(list_box.get_child_count())]
+        """The names of a list's lines. The program may change the list between the reader's
+        asking for the count and for the lines; then a line is missing, and the list is read
+        again."""
+        for _ in range(50):
+            children = [list_box.get_child_at_index(i) for i in range(list_box.get_child_count())]
+            if None not in children:
+                return [child.get_name() for child in children]
+            pump_events(0.02)
+        raise Failure("the list's lines kept changing while they were read")
 
     @staticmethod
     def column(table, column, rows):
