@@ -5,10 +5,11 @@
 // window. Where a pixel is more than one device pixel, or the painter turns or scales, and for
 // the rarer states (a pressed scroll arrow, a checked button), the Windows style draws as it does.
 //
-// The texts of labels and group box titles are laid out once and drawn from that layout again at
-// every repaint, where Qt would shape them anew each time; texts of more than one plain line
-// (wrapped, with mnemonics or tabs) are drawn as Qt draws them. The parts of a group box are
-// placed once for each size and title, where Qt would measure the title for every part again.
+// The texts of labels, buttons and group box titles are laid out once and drawn from that layout
+// again at every repaint, where Qt would shape them anew each time; texts of more than one plain
+// line (wrapped, with tabs or line breaks) are drawn as Qt draws them. The parts of a group box
+// are placed once for each size and title, where Qt would measure the title for every part
+// again.
 #pragma once
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 // Texts drawn from their kept layouts must be pixel for pixel what QPainter draws, at one and at
-// two device pixels a pixel, in every alignment, clipped or not, drawn once or again; and what
-// QPainter does otherwise is left to it.
+// two device pixels a pixel, in every alignment, clipped or not, with mnemonics shown and hidden,
+// drawn once or again; and what QPainter does otherwise is left to it.
 #include "ui/controls/laid_out_texts.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +39,17 @@ TEST(LaidOutTexts, DrawLinesAsQPainterDoes) {
                            QStringLiteral("608"),
                            QStringLiteral("?"),
                            QStringLiteral("... die Schwestern könnten also erben!!!"),
-                           QStringLiteral("Größe & Maß")};
+                           QStringLiteral("Größe & Maß"),
+                           QStringLiteral("&Sortieren"),
+                           QStringLiteral("S&chließen"),
+                           QStringLiteral("Größe && M&aß")};
   const int flagSets[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
                           Qt::AlignRight | Qt::AlignBottom, Qt::AlignHCenter | Qt::AlignTop,
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                           Qt::AlignCenter | Qt::TextShowMnemonic,
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic,
+                          // As a button asks for its text.
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                           // As a label asks for its text.
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::AlignAbsolute |
                               Qt::TextForceLeftToRight | Qt::TextExpandTabs};
@@ -55,8 +61,6 @@ TEST(LaidOutTexts, DrawLinesAsQPainterDoes) {
       const QFont font = FontOf(choice);
       for (const QString& text : texts) {
         for (const int flags : flagSets) {
-          // A mnemonic is left to QPainter; the test below sees to that.
-          if ((flags & Qt::TextShowMnemonic) && text.contains(u'&')) continue;
           for (const QRect& rect : rects) {
             const QImage expected = Drawn(devicePixelRatio, font, [&](QPainter& painter) {
               painter.drawText(rect, flags, text);
@@ -86,9 +90,7 @@ TEST(LaidOutTexts, LeaveToQPainterWhatIsNotOnePlainLine) {
     QTransform transform;
   };
   const Case cases[] = {
-      {"a mnemonic", QStringLiteral("&Sortieren"), Qt::TextShowMnemonic, {}},
       {"right to left", QStringLiteral("608"), Qt::TextForceRightToLeft, {}},
-      {"a hidden mnemonic", QStringLiteral("&Sortieren"), Qt::TextHideMnemonic, {}},
       {"a line break", QStringLiteral("zwei\nZeilen"), Qt::AlignLeft, {}},
       {"a tab", QStringLiteral("a\tb"), Qt::TextExpandTabs, {}},
       {"wrapping", QStringLiteral("Eurowerte erstellen"), Qt::TextWordWrap, {}},

@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextCharFormat>
 #include <QTextLine>
 #include <QTextOption>
 
@@ -12,12 +13,12 @@ constexpr int kNotOnePlainLine = Qt::TextWordWrap | Qt::TextWrapAnywhere |
                                  Qt::TextJustificationForced | Qt::AlignJustify |
                                  Qt::TextForceRightToLeft | Qt::TextIncludeTrailingSpaces;
 
-// Characters QPainter turns into something else before it lays a text out.
-bool IsPlainLine(const QString& text, bool mnemonics) {
+// Characters QPainter turns into something else before it lays a text out, and spaces at either
+// end, which it measures apart.
+bool IsPlainLine(const QString& text) {
   if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return false;
   for (const QChar c : text) {
-    if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c) || c == QChar::LineSeparator ||
-        (mnemonics && c == u'&')) {
+    if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c) || c == QChar::LineSeparator) {
       return false;
     }
   }
@@ -30,12 +31,12 @@ constexpr qsizetype kMostLayouts = 512;
 }  // namespace
 
 const QTextLayout* LaidOutTexts::PlainLine(const QPainter& painter, const QString& text,
-                                           const QFont& font, bool mnemonics) {
-  if (!IsPlainLine(text, mnemonics) || painter.worldTransform().type() > QTransform::TxTranslate ||
+                                           const QFont& font, Mnemonics mnemonics) {
+  if (!IsPlainLine(text) || painter.worldTransform().type() > QTransform::TxTranslate ||
       font.underline() || font.overline() || font.strikeOut()) {
     return nullptr;
   }
-  return &LayoutOf(text, font, painter.device()->logicalDpiY());
+  return &LayoutOf({text, font, painter.device()->logicalDpiY(), mnemonics});
 }
 
 bool LaidOutTexts::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text) {
@@ -43,8 +44,13 @@ bool LaidOutTexts::Draw(QPainter& painter, const QRect& rect, int flags, const Q
       (painter.layoutDirection() != Qt::LeftToRight && !(flags & Qt::TextForceLeftToRight))) {
     return false;
   }
-  const QTextLayout* layout = PlainLine(painter, text, painter.font(),
-                                        flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic));
+  Mnemonics mnemonics = Mnemonics::None;
+  if (flags & Qt::TextHideMnemonic) {
+    mnemonics = Mnemonics::Hidden;
+  } else if (flags & Qt::TextShowMnemonic) {
+    mnemonics = Mnemonics::Shown;
+  }
+  const QTextLayout* layout = PlainLine(painter, text, painter.font(), mnemonics);
   if (layout == nullptr) return false;
   if (painter.pen().style() == Qt::NoPen) return true;
   const QTextLine line = layout->lineAt(0);
@@ -84,21 +90,35 @@ bool LaidOutTexts::Draw(QPainter& painter, const QRect& rect, int flags, const Q
   return true;
 }
 
-const QTextLayout& LaidOutTexts::LayoutOf(const QString& text, const QFont& font, int dpi) {
-  Key key{text, font, dpi};
+const QTextLayout& LaidOutTexts::LayoutOf(const Key& key) {
   if (const auto found = layouts_.constFind(key); found != layouts_.cend()) return **found;
   if (layouts_.size() >= kMostLayouts) layouts_.clear();
+  // The ampersands of mnemonics taken out, and the letters after them underlined when shown.
+  QString text;
+  QList<QTextLayout::FormatRange> underlined;
+  for (qsizetype i = 0; i < key.text.size(); ++i) {
+    if (key.mnemonics != Mnemonics::None && key.text[i] == u'&') {
+      if (++i == key.text.size()) break;
+      if (key.text[i] != u'&' && key.mnemonics == Mnemonics::Shown) {
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        underlined.push_back({int(text.size()), 1, underline});
+      }
+    }
+    text += key.text[i];
+  }
   // Laid out as QPainter lays out a line it is not to wrap: left-aligned, as wide as it likes.
-  auto layout = std::make_shared<QTextLayout>(text, font);
+  auto layout = std::make_shared<QTextLayout>(text, key.font);
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);
   option.setAlignment(Qt::AlignLeft);
   layout->setTextOption(option);
+  layout->setFormats(underlined);
   layout->setCacheEnabled(true);
   layout->beginLayout();
   QTextLine line = layout->createLine();
   line.setLineWidth(0x01000000);
   line.setPosition(QPointF(0, 0));
   layout->endLayout();
-  return **layouts_.insert(std::move(key), std::move(layout));
+  return **layouts_.insert(key, std::move(layout));
 }
