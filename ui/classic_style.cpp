@@ -110,7 +110,8 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
 void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                 const QPalette& palette, bool enabled, const QString& text,
                                 QPalette::ColorRole textRole) const {
-  // A dithered disabled text is left to the Windows style, which etches its disabled texts.
+  // The Windows style etches its disabled texts, as below; a style that dithers them draws them
+  // itself.
   if (text.isEmpty() || (!enabled && proxy()->styleHint(SH_DitherDisabledText))) {
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     return;

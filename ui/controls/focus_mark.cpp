@@ -37,9 +37,9 @@ void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   QStyleOptionViewItem item(option);
   initStyleOption(&item, index);
   item.state &= ~QStyle::State_HasFocus;
-  if (!DrawPlainItem(*painter, item)) {
-    const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+  const QStyle& style = item.widget != nullptr ? *item.widget->style() : *QApplication::style();
+  if (!DrawPlainItem(*painter, item, style)) {
+    style.drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
   }
   if (option.state & QStyle::State_HasFocus) {
     const bool selected = option.state & QStyle::State_Selected;
@@ -51,7 +51,8 @@ void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 // An unselected item of one plain line of text, left-aligned, without check box, icon or
 // background of its own: the style fills nothing for it and draws its text in the item's
 // rectangle less the focus frame's margin, centred by its line height, clipped to the item.
-bool FocusMarkDelegate::DrawPlainItem(QPainter& painter, const QStyleOptionViewItem& item) const {
+bool FocusMarkDelegate::DrawPlainItem(QPainter& painter, const QStyleOptionViewItem& item,
+                                      const QStyle& style) const {
   constexpr QStyleOptionViewItem::ViewItemFeatures kNotPlain =
       QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
       QStyleOptionViewItem::HasDecoration;
@@ -65,8 +66,7 @@ bool FocusMarkDelegate::DrawPlainItem(QPainter& painter, const QStyleOptionViewI
   const QTextLayout* layout = texts_.PlainLine(painter, item.text, item.font);
   if (layout == nullptr) return false;
   const QTextLine line = layout->lineAt(0);
-  const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
   const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
   // A text wider than its room is elided by the style.
   if (line.naturalTextWidth() > textRect.width()) return false;

@@ -26,7 +26,8 @@ class FocusMarkDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override;
 
  private:
-  bool DrawPlainItem(QPainter& painter, const QStyleOptionViewItem& item) const;
+  bool DrawPlainItem(QPainter& painter, const QStyleOptionViewItem& item,
+                     const QStyle& style) const;
 
   mutable LaidOutTexts texts_;
 };
