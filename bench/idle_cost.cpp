@@ -1,13 +1,12 @@
 // The program's window, shown, after one draw, left alone: prints the processor time it uses
-// over the idle span (from /proc) and how often its event loop woke.
+// over the idle span and how often its event loop woke.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <ctime>
 
 #include "core/random_indices.h"
 #include "ui/application.h"
@@ -16,17 +15,12 @@
 
 namespace {
 
-// Processor time of all this process's threads so far, in milliseconds, from the scheduler's
-// own accounting (nanoseconds, where the tick counts of /proc/self/stat would be too coarse).
+// Processor time of the whole process so far, in milliseconds: every thread's, also of the
+// threads that have ended.
 double CpuMilliseconds() {
-  double nanoseconds = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream schedstat(task.path() / "schedstat");
-    double onCpu = 0;
-    schedstat >> onCpu;
-    nanoseconds += onCpu;
-  }
-  return nanoseconds / 1e6;
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 }  // namespace

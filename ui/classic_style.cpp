@@ -5,7 +5,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
-#include <algorithm>
 
 namespace {
 
@@ -105,56 +104,6 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
       !FilledControl(element, *option, *painter, widget)) {
     QProxyStyle::drawControl(element, option, painter, widget);
   }
-}
-
-void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
-                                const QPalette& palette, bool enabled, const QString& text,
-                                QPalette::ColorRole textRole) const {
-  // The Windows style etches its disabled texts, as below; a style that dithers them draws them
-  // itself.
-  if (text.isEmpty() || (!enabled && proxy()->styleHint(SH_DitherDisabledText))) {
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-    return;
-  }
-  const auto drawText = [&](const QRect& where) {
-    if (!laidOutTexts_.Draw(*painter, where, flags, text)) painter->drawText(where, flags, text);
-  };
-  const QPen savedPen = painter->pen();
-  if (textRole != QPalette::NoRole) {
-    painter->setPen(QPen(palette.brush(textRole), savedPen.widthF()));
-  }
-  if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {
-    const QPen pen = painter->pen();
-    painter->setPen(palette.light().color());
-    drawText(rect.adjusted(1, 1, 1, 1));
-    painter->setPen(pen);
-  }
-  drawText(rect);
-  painter->setPen(savedPen);
-}
-
-QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                   SubControl part, const QWidget* widget) const {
-  const auto* box =
-      control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option) : nullptr;
-  if (box == nullptr) return QProxyStyle::subControlRect(control, option, part, widget);
-  const auto placedBy = [&](const GroupBoxPart& kept) {
-    return kept.part == part && kept.rect == box->rect && kept.title == box->text &&
-           kept.titleAlignment == int(box->textAlignment) && kept.features == box->features &&
-           kept.subControls == box->subControls && kept.lineWidth == box->lineWidth &&
-           kept.midLineWidth == box->midLineWidth && kept.direction == box->direction &&
-           kept.state == box->state && kept.fontMetrics == box->fontMetrics;
-  };
-  const auto kept = std::ranges::find_if(groupBoxParts_, placedBy);
-  if (kept != groupBoxParts_.end()) return kept->placed;
-  // A window's group boxes come to a few dozen parts; past that they are placed afresh.
-  constexpr std::size_t kMostParts = 64;
-  if (groupBoxParts_.size() >= kMostParts) groupBoxParts_.clear();
-  const QRect placed = QProxyStyle::subControlRect(control, option, part, widget);
-  groupBoxParts_.push_back({part, box->rect, box->text, int(box->textAlignment), box->features,
-                            box->subControls, box->lineWidth, box->midLineWidth, box->direction,
-                            box->state, box->fontMetrics, placed});
-  return placed;
 }
 
 // Fills the primitives the Windows style would stroke; false for those it is left to draw.

@@ -37,7 +37,7 @@ constexpr std::array<std::array<Switch, 5>, 5> kButtonStates{{
 struct Verdict {
   const char* sum;
   const char* main;
-  Rgb colour;
+  QColor colour;
 };
 
 constexpr Verdict kEven{"... die Gesamtsumme ist gerade",
@@ -121,7 +121,7 @@ void TForm1::ValueBtnClick() {
   ShowVerdict(*SumLabel, verdict.sum);
   ShowVerdict(*MainLabel, verdict.main);
   QPalette palette = MainLabel->palette();
-  palette.setColor(QPalette::WindowText, verdict.colour.ToQColor());
+  palette.setColor(QPalette::WindowText, verdict.colour);
   MainLabel->setPalette(palette);
   MainLabel->show();
   SumLabel->show();

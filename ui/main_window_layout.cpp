@@ -9,9 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 #include <variant>
-#include <vector>
 
 #include "ui/colours.h"
 #include "ui/controls/bitmap_button.h"
@@ -46,11 +44,10 @@ struct ControlRow {
   const char* name;    // the field's name, also the control's objectName
   const char* parent;  // nullptr: the window itself
   QRect place;         // in the parent's client area
-  int tab = -1;        // place in the parent's tab order; -1: none
   const char* text = "";
   std::optional<FontChoice> font = {};  // none: the parent's
-  std::optional<Rgb> colour = {};       // of the text
-  std::optional<Rgb> background = {};
+  std::optional<QColor> colour = {};    // of the text
+  std::optional<QColor> background = {};
   bool enabled = true;
   bool visible = true;
   ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
@@ -61,85 +58,86 @@ struct ControlRow {
   const char* accessibleName = nullptr;
 };
 
-// Parent by parent; a parent stands before its children. The buttons' enabled states come from
-// the window's button table, not from here.
+// Parent by parent; a parent stands before its children. The controls that take the focus stand
+// in the order Tab visits them: Qt's focus chain is the order in which they are made. The
+// buttons' enabled states come from the window's button table, not from here.
 // clang-format off
 const ControlRow kControls[] = {
-    {.field = &TForm1::Panel1,     .name = "Panel1",     .parent = nullptr, .place = {0, 0, 1417, 465}, .tab = 0},
+    {.field = &TForm1::Panel1,     .name = "Panel1",     .parent = nullptr, .place = {0, 0, 1417, 465}},
     {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19},
      .accessibleName = "Statusleiste"},
-    {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177}, .tab = 0,
+    {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177},
      .text = "Eingabe-Operationen", .font = kWindowFont, .colour = clBlack},
-    {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265}, .tab = 1,
+    {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265},
      .text = "Ausgabeseite"},
-    {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265}, .tab = 2,
+    {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265},
      .text = "Ablaufsteuerung"},
-    {.field = &TForm1::ValScB,     .name = "ValScB",     .parent = "GroupBox1", .place = {16, 32, 337, 17}, .tab = 0,
+    {.field = &TForm1::ValScB,     .name = "ValScB",     .parent = "GroupBox1", .place = {16, 32, 337, 17},
      .range = {4, 100, 4, 1, 20}, .accessibleName = "Aktuell"},
-    {.field = &TForm1::ValueBtn,   .name = "ValueBtn",   .parent = "GroupBox1", .place = {16, 128, 145, 25}, .tab = 1,
+    {.field = &TForm1::ValueBtn,   .name = "ValueBtn",   .parent = "GroupBox1", .place = {16, 128, 145, 25},
      .text = "Eurowerte erstellen", .buttonKind = ButtonKind::bkOK},
-    {.field = &TForm1::StaticText1, .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17}, .tab = 2,
+    {.field = &TForm1::StaticText1, .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17},
      .text = "4"},
-    {.field = &TForm1::StaticText2, .name = "StaticText2", .parent = "GroupBox1", .place = {328, 56, 22, 17}, .tab = 3,
+    {.field = &TForm1::StaticText2, .name = "StaticText2", .parent = "GroupBox1", .place = {328, 56, 22, 17},
      .text = "100"},
-    {.field = &TForm1::ValueEdit,  .name = "ValueEdit",  .parent = "GroupBox1", .place = {176, 72, 57, 26}, .tab = 4,
+    {.field = &TForm1::ValueEdit,  .name = "ValueEdit",  .parent = "GroupBox1", .place = {176, 72, 57, 26},
      .text = "4", .font = kValueFont, .enabled = false, .accessibleName = "Aktuell"},
-    {.field = &TForm1::StaticText3, .name = "StaticText3", .parent = "GroupBox1", .place = {88, 72, 36, 17}, .tab = 5,
+    {.field = &TForm1::StaticText3, .name = "StaticText3", .parent = "GroupBox1", .place = {88, 72, 36, 17},
      .text = "Aktuell"},
-    {.field = &TForm1::SortBtn,    .name = "SortBtn",    .parent = "GroupBox1", .place = {208, 128, 145, 25}, .tab = 6,
+    {.field = &TForm1::SortBtn,    .name = "SortBtn",    .parent = "GroupBox1", .place = {208, 128, 145, 25},
      .text = "Sortieren", .buttonKind = ButtonKind::bkIgnore},
-    {.field = &TForm1::GroupBox4,  .name = "GroupBox4",  .parent = "GroupBox1", .place = {384, 16, 401, 153}, .tab = 7,
+    {.field = &TForm1::GroupBox4,  .name = "GroupBox4",  .parent = "GroupBox1", .place = {384, 16, 401, 153},
      .text = "Unsortiertes Feld"},
-    {.field = &TForm1::GroupBox5,  .name = "GroupBox5",  .parent = "GroupBox1", .place = {832, 16, 441, 153}, .tab = 8,
+    {.field = &TForm1::GroupBox5,  .name = "GroupBox5",  .parent = "GroupBox1", .place = {832, 16, 441, 153},
      .text = "Sortiertes Feld"},
-    {.field = &TForm1::ListBoxValue, .name = "ListBoxValue", .parent = "GroupBox4", .place = {16, 24, 121, 121}, .tab = 0,
+    {.field = &TForm1::ListBoxValue, .name = "ListBoxValue", .parent = "GroupBox4", .place = {16, 24, 121, 121},
      .font = kValueFont, .colour = clYellow, .background = clGreen, .itemHeight = 18,
      .accessibleName = "Unsortiertes Feld, Liste"},
     {.field = &TForm1::StringGridValue, .name = "StringGridValue", .parent = "GroupBox4", .place = {224, 41, 153, 104},
-     .tab = 1, .font = kValueFont, .colour = clWhite, .background = clNavy,
+     .font = kValueFont, .colour = clWhite, .background = clNavy,
      .accessibleName = "Unsortiertes Feld"},
-    {.field = &TForm1::StaticText4, .name = "StaticText4", .parent = "GroupBox4", .place = {238, 16, 27, 17}, .tab = 2,
+    {.field = &TForm1::StaticText4, .name = "StaticText4", .parent = "GroupBox4", .place = {238, 16, 27, 17},
      .text = "Platz"},
-    {.field = &TForm1::StaticText5, .name = "StaticText5", .parent = "GroupBox4", .place = {310, 16, 35, 17}, .tab = 3,
+    {.field = &TForm1::StaticText5, .name = "StaticText5", .parent = "GroupBox4", .place = {310, 16, 35, 17},
      .text = "EURO"},
-    {.field = &TForm1::ListBoxSorted, .name = "ListBoxSorted", .parent = "GroupBox5", .place = {16, 24, 121, 121}, .tab = 0,
+    {.field = &TForm1::ListBoxSorted, .name = "ListBoxSorted", .parent = "GroupBox5", .place = {16, 24, 121, 121},
      .font = kValueFont, .colour = clYellow, .background = clPurple, .itemHeight = 18,
      .accessibleName = "Sortiertes Feld, Liste"},
     {.field = &TForm1::StringGridSorted, .name = "StringGridSorted", .parent = "GroupBox5", .place = {264, 40, 153, 105},
-     .tab = 1, .font = kValueFont, .colour = clWhite, .background = clMaroon,
+     .font = kValueFont, .colour = clWhite, .background = clMaroon,
      .accessibleName = "Sortiertes Feld"},
-    {.field = &TForm1::StaticText6, .name = "StaticText6", .parent = "GroupBox5", .place = {272, 16, 27, 17}, .tab = 2,
+    {.field = &TForm1::StaticText6, .name = "StaticText6", .parent = "GroupBox5", .place = {272, 16, 27, 17},
      .text = "Platz"},
-    {.field = &TForm1::StaticText7, .name = "StaticText7", .parent = "GroupBox5", .place = {360, 16, 35, 17}, .tab = 3,
+    {.field = &TForm1::StaticText7, .name = "StaticText7", .parent = "GroupBox5", .place = {360, 16, 35, 17},
      .text = "EURO"},
     // The verdict labels are sized to their text whenever it is shown.
     {.field = &TForm1::MainLabel,  .name = "MainLabel",  .parent = "GroupBox2", .place = {8, 80, 517, 36},
      .text = "... die Schwestern könnten also erben!!!", .font = kVerdictFont, .colour = clGreen, .visible = false},
     {.field = &TForm1::SumLabel,   .name = "SumLabel",   .parent = "GroupBox2", .place = {8, 32, 403, 36},
      .text = "... die Gesamtsumme ist gerade", .font = kVerdictFont, .visible = false},
-    {.field = &TForm1::GroupBox6,  .name = "GroupBox6",  .parent = "GroupBox2", .place = {536, 24, 633, 225}, .tab = 0,
+    {.field = &TForm1::GroupBox6,  .name = "GroupBox6",  .parent = "GroupBox2", .place = {536, 24, 633, 225},
      .text = "Aufteilungs-Übersicht"},
-    {.field = &TForm1::GroupBox7,  .name = "GroupBox7",  .parent = "GroupBox2", .place = {16, 136, 513, 113}, .tab = 1,
+    {.field = &TForm1::GroupBox7,  .name = "GroupBox7",  .parent = "GroupBox2", .place = {16, 136, 513, 113},
      .text = "Aufteilung"},
     {.field = &TForm1::StringGridSister1, .name = "StringGridSister1", .parent = "GroupBox6", .place = {16, 56, 153, 161},
-     .tab = 0, .accessibleName = "Konto Agnes"},
-    {.field = &TForm1::StaticText8, .name = "StaticText8", .parent = "GroupBox6", .place = {40, 24, 105, 26}, .tab = 1,
+     .accessibleName = "Konto Agnes"},
+    {.field = &TForm1::StaticText8, .name = "StaticText8", .parent = "GroupBox6", .place = {40, 24, 105, 26},
      .text = "Konto Agnes", .font = kAccountFont},
     {.field = &TForm1::StringGridSister2, .name = "StringGridSister2", .parent = "GroupBox6", .place = {320, 56, 153, 161},
-     .tab = 2, .accessibleName = "Konto Berthe"},
-    {.field = &TForm1::StaticText9, .name = "StaticText9", .parent = "GroupBox6", .place = {336, 24, 107, 26}, .tab = 3,
+     .accessibleName = "Konto Berthe"},
+    {.field = &TForm1::StaticText9, .name = "StaticText9", .parent = "GroupBox6", .place = {336, 24, 107, 26},
      .text = "Konto Berthe", .font = kAccountFont},
-    {.field = &TForm1::StaticText10, .name = "StaticText10", .parent = "GroupBox6", .place = {176, 128, 126, 23}, .tab = 4,
+    {.field = &TForm1::StaticText10, .name = "StaticText10", .parent = "GroupBox6", .place = {176, 128, 126, 23},
      .text = "Kontostand Agnes", .font = kBalanceCaptionFont},
-    {.field = &TForm1::StaticText11, .name = "StaticText11", .parent = "GroupBox6", .place = {488, 128, 130, 23}, .tab = 5,
+    {.field = &TForm1::StaticText11, .name = "StaticText11", .parent = "GroupBox6", .place = {488, 128, 130, 23},
      .text = "Kontostand Berthe", .font = kBalanceCaptionFont},
-    {.field = &TForm1::Sister1Edit, .name = "Sister1Edit", .parent = "GroupBox6", .place = {176, 168, 65, 26}, .tab = 6,
+    {.field = &TForm1::Sister1Edit, .name = "Sister1Edit", .parent = "GroupBox6", .place = {176, 168, 65, 26},
      .text = "0", .font = kValueFont, .enabled = false, .accessibleName = "Kontostand Agnes"},
-    {.field = &TForm1::CarryBtn,   .name = "CarryBtn",   .parent = "GroupBox3", .place = {16, 24, 145, 25}, .tab = 0,
+    {.field = &TForm1::CarryBtn,   .name = "CarryBtn",   .parent = "GroupBox3", .place = {16, 24, 145, 25},
      .text = "Gutschrift Agnes Konto", .buttonKind = ButtonKind::bkOK},
-    {.field = &TForm1::RetryBtn,   .name = "RetryBtn",   .parent = "GroupBox3", .place = {16, 56, 145, 25}, .tab = 1,
+    {.field = &TForm1::RetryBtn,   .name = "RetryBtn",   .parent = "GroupBox3", .place = {16, 56, 145, 25},
      .buttonKind = ButtonKind::bkRetry},
-    {.field = &TForm1::CloseBtn,   .name = "CloseBtn",   .parent = "GroupBox3", .place = {16, 88, 145, 25}, .tab = 2,
+    {.field = &TForm1::CloseBtn,   .name = "CloseBtn",   .parent = "GroupBox3", .place = {16, 88, 145, 25},
      .buttonKind = ButtonKind::bkClose},
 };
 // clang-format on
@@ -243,10 +241,10 @@ void ApplyLook(QWidget& control, const ControlRow& row) {
     // A disabled control keeps the style's greyed text.
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
       if (row.colour) {
-        palette.setColor(group, QPalette::WindowText, row.colour->ToQColor());
-        palette.setColor(group, QPalette::Text, row.colour->ToQColor());
+        palette.setColor(group, QPalette::WindowText, *row.colour);
+        palette.setColor(group, QPalette::Text, *row.colour);
       }
-      if (row.background) palette.setColor(group, QPalette::Base, row.background->ToQColor());
+      if (row.background) palette.setColor(group, QPalette::Base, *row.background);
     }
     control.setPalette(palette);
   }
@@ -260,18 +258,6 @@ std::size_t IndexOfRow(std::string_view name) {
   const auto found = std::ranges::find(kControls, name, &ControlRow::name);
   Q_ASSERT(found != std::end(kControls));
   return static_cast<std::size_t>(found - std::begin(kControls));
-}
-
-// The tab places from the window down to the row; sorting by it gives the focus order, parent
-// by parent. Empty for a row that takes no part in the tab order.
-std::vector<int> TabPath(const ControlRow& row) {
-  std::vector<int> path;
-  for (const ControlRow* r = &row; r != nullptr;
-       r = r->parent ? &kControls[IndexOfRow(r->parent)] : nullptr) {
-    if (r->tab < 0) return {};
-    path.insert(path.begin(), r->tab);
-  }
-  return path;
 }
 
 }  // namespace
@@ -291,17 +277,5 @@ void TForm1::BuildControls() {
           return this->*field = control;
         },
         row.field);
-  }
-
-  std::vector<std::pair<std::vector<int>, QWidget*>> tabOrder;
-  for (std::size_t i = 0; i < std::size(kControls); ++i) {
-    std::vector<int> path = TabPath(kControls[i]);
-    if (!path.empty() && (controls[i]->focusPolicy() & Qt::TabFocus)) {
-      tabOrder.emplace_back(std::move(path), controls[i]);
-    }
-  }
-  std::ranges::sort(tabOrder);
-  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-    setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
   }
 }

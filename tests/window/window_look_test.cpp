@@ -189,67 +189,6 @@ TEST_F(WindowTest, TheClassicStyleDrawsTheWindowAsTheWindowsStyleDoes) {
   expectTheWindowsPixels("retried, the scroll bar at its start");
 }
 
-// Draws a list's or grid's items as the style draws them, with the focus mark of the window's
-// lists and grids; the lines as high as the list's own.
-class StyleDrawnItems : public QStyledItemDelegate {
- public:
-  StyleDrawnItems(int lineHeight, QObject* parent)
-      : QStyledItemDelegate(parent), lineHeight_(lineHeight) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem withoutFocus(option);
-    withoutFocus.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, withoutFocus, index);
-    if (option.state & QStyle::State_HasFocus) {
-      const bool selected = option.state & QStyle::State_Selected;
-      DrawFocusMark(*painter, option.rect,
-                    option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
-    }
-  }
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), lineHeight_};
-  }
-
- private:
-  int lineHeight_;
-};
-
-// The lists and grids draw their items' texts from layouts of their own; every pixel must be the
-// style's, through a course with the lists scrolled and the focus on an item.
-TEST_F(WindowTest, ListsAndGridsDrawTheirItemsAsTheStyleDoes) {
-  const std::vector<QAbstractItemView*> views{Form().ListBoxValue,      Form().StringGridValue,
-                                              Form().ListBoxSorted,     Form().StringGridSorted,
-                                              Form().StringGridSister1, Form().StringGridSister2};
-  const auto expectTheStylesPixels = [&](const char* stage) {
-    for (QAbstractItemView* view : views) {
-      const QImage own = Picture(view);
-      QAbstractItemDelegate* ownDelegate = view->itemDelegate();
-      const int lineHeight = view->sizeHintForRow(0);
-      StyleDrawnItems styleDrawn(lineHeight, nullptr);
-      view->setItemDelegate(&styleDrawn);
-      const QImage expected = Picture(view);
-      view->setItemDelegate(ownDelegate);
-      EXPECT_TRUE(own == expected)
-          << view->objectName().toStdString() << ", " << stage << ": the pictures differ";
-    }
-  };
-  MoveScrollBarTo(100);
-  Click(Form().ValueBtn);
-  expectTheStylesPixels("100 values drawn");
-  Click(Form().SortBtn);
-  Click(Form().CarryBtn);
-  expectTheStylesPixels("sorted and credited");
-  for (QAbstractItemView* view : views) {
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
-  }
-  Click(Form().StringGridSorted,
-        Form().StringGridSorted->visualRect(Form().StringGridSorted->indexAt({10, 10})).center());
-  expectTheStylesPixels("scrolled, focus on an item of a grid");
-  Click(Form().ListBoxSorted, {20, 30});
-  expectTheStylesPixels("focus on a line of a list");
-}
-
 // The window's style fills the group boxes' etched frames instead of stroking them; the pixels
 // must be the Windows style's, with and without a title, at the window's sizes and small ones.
 TEST(ClassicStyle, DrawsGroupBoxesAsTheWindowsStyleDoes) {

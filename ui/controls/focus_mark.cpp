@@ -1,9 +1,6 @@
 #include "ui/controls/focus_mark.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QTextLayout>
-#include <QtMath>
 #include <cmath>
 
 namespace {
@@ -34,52 +31,12 @@ void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& backgroun
 
 void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-  QStyleOptionViewItem item(option);
-  initStyleOption(&item, index);
-  item.state &= ~QStyle::State_HasFocus;
-  const QStyle& style = item.widget != nullptr ? *item.widget->style() : *QApplication::style();
-  if (!DrawPlainItem(*painter, item, style)) {
-    style.drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-  }
+  QStyleOptionViewItem withoutFocus(option);
+  withoutFocus.state &= ~QStyle::State_HasFocus;
+  QStyledItemDelegate::paint(painter, withoutFocus, index);
   if (option.state & QStyle::State_HasFocus) {
     const bool selected = option.state & QStyle::State_Selected;
     DrawFocusMark(*painter, option.rect,
                   option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
   }
-}
-
-// An unselected item of one plain line of text, left-aligned, without check box, icon or
-// background of its own: the style fills nothing for it and draws its text in the item's
-// rectangle less the focus frame's margin, centred by its line height, clipped to the item.
-bool FocusMarkDelegate::DrawPlainItem(QPainter& painter, const QStyleOptionViewItem& item,
-                                      const QStyle& style) const {
-  constexpr QStyleOptionViewItem::ViewItemFeatures kNotPlain =
-      QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
-      QStyleOptionViewItem::HasDecoration;
-  if ((item.features & kNotPlain) ||
-      (item.state & (QStyle::State_Selected | QStyle::State_Editing)) ||
-      item.backgroundBrush.style() != Qt::NoBrush || item.direction != Qt::LeftToRight ||
-      (item.displayAlignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) != Qt::AlignLeft) {
-    return false;
-  }
-  if (item.text.isEmpty()) return true;
-  const QTextLayout* layout = texts_.PlainLine(painter, item.text, item.font);
-  if (layout == nullptr) return false;
-  const QTextLine line = layout->lineAt(0);
-  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
-  const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
-  // A text wider than its room is elided by the style.
-  if (line.naturalTextWidth() > textRect.width()) return false;
-  const QRect lineRect =
-      QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
-                          QSize(textRect.width(), qCeil(line.height())), textRect);
-  QPalette::ColorGroup group =
-      (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-  if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;
-  painter.save();
-  painter.setClipRect(item.rect, Qt::IntersectClip);
-  painter.setPen(item.palette.color(group, QPalette::Text));
-  line.draw(&painter, QPointF(textRect.x(), lineRect.top()));
-  painter.restore();
-  return true;
 }

@@ -5,8 +5,6 @@
 
 #include <QStyledItemDelegate>
 
-#include "ui/controls/laid_out_texts.h"
-
 class QColor;
 class QPainter;
 class QRect;
@@ -15,19 +13,11 @@ void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& backgroun
 
 // Draws a list's or grid's items as Qt does, but marks the current item with DrawFocusMark in
 // place of the style's focus rectangle, which takes its colour from the window's face and is
-// drawn almost black on a dark background. An item of one plain line of text, as every item of
-// these lists and grids is, is drawn from a layout kept from its first drawing, at the place the
-// style would give it; anything else the style draws.
+// drawn almost black on a dark background.
 class FocusMarkDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
-
- private:
-  bool DrawPlainItem(QPainter& painter, const QStyleOptionViewItem& item,
-                     const QStyle& style) const;
-
-  mutable LaidOutTexts texts_;
 };
