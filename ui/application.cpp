@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPalette>
 #include <filesystem>
 
 #include "core/random_indices.h"
@@ -11,6 +12,34 @@
 #include "ui/controls/png_icon.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+
+namespace {
+
+// The window's face and its shades, the same on every desktop: the light grey that Qt gives where
+// a desktop gives no colours. A desktop's colours would recolour the face and the bevels around
+// the window's fixed colours, and a dark scheme would hide the black title "Eingabe-Operationen".
+QPalette ClassicPalette() {
+  const QColor face(0xef, 0xef, 0xef);
+  QPalette palette(/*windowText=*/Qt::black, /*button=*/face, /*light=*/Qt::white,
+                   /*dark=*/QColor(0x9f, 0x9f, 0x9f), /*mid=*/QColor(0xb8, 0xb8, 0xb8),
+                   /*text=*/Qt::black, /*brightText=*/Qt::white, /*base=*/Qt::white,
+                   /*window=*/face);
+  palette.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
+  palette.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+  palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+  palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+  const QColor greyed(0xbe, 0xbe, 0xbe);
+  for (const auto role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark}) {
+    palette.setColor(QPalette::Disabled, role, greyed);
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Base, face);
+  palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+  return palette;
+}
+
+}  // namespace
 
 void DoNotStartASessionBus() {
   if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
@@ -27,6 +56,7 @@ void PrepareApplication() {
   // The window places every control by the pixel, so it keeps one style on every desktop: the
   // classic Windows look it was drawn for, which also paints with lines and plain fills only.
   QApplication::setStyle(new ClassicStyle);
+  QApplication::setPalette(ClassicPalette());
   InstallControlAccessibility();
   // The window's font is the program's: an edit lays out its text with the application's font
   // before it takes its own, which would load one more font for nothing.

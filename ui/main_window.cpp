@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
@@ -89,6 +88,7 @@ TForm1::TForm1(IndexSource& indices) : indices_(indices) {
   connect(SortBtn, &QPushButton::clicked, this, &TForm1::SortBtnClick);
   connect(CarryBtn, &QPushButton::clicked, this, &TForm1::CarryBtnClick);
   connect(RetryBtn, &QPushButton::clicked, this, &TForm1::RetryBtnClick);
+  EnterClicksTheDefaultButton(*this);
   FormCreate();
 }
 
@@ -155,8 +155,8 @@ void TForm1::CarryBtnClick() {
 void TForm1::RetryBtnClick() {
   ResetEstate(estate_);
   SwitchButtons(Moment::RetryBtnClick);
-  StringGridValue->ClearRowsFrom(0);
-  StringGridSorted->ClearRowsFrom(0);
+  StringGridValue->Clear();
+  StringGridSorted->Clear();
   ListBoxValue->clear();
   ListBoxSorted->clear();
   MainLabel->hide();
@@ -165,19 +165,6 @@ void TForm1::RetryBtnClick() {
     StatusBar->SetPanelText(CountPanel(k), kUnknown);
   }
   StatusBar->SetPanelText(kSumPanel, kUnknown);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  // Enter that no focused control took clicks the first enabled default button.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    for (BitmapButton* button : findChildren<BitmapButton*>()) {
-      if (button->IsDefaultKind() && button->isEnabled()) {
-        button->click();
-        return;
-      }
-    }
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

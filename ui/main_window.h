@@ -76,7 +76,6 @@ class TForm1 : public QWidget {
   void CarryBtnClick();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

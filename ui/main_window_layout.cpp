@@ -175,7 +175,7 @@ const StatusPanelRow kStatusPanels[] = {
 template <class Control>
 Control* Create(const ControlRow& row, QWidget* parent) {
   if constexpr (std::is_same_v<Control, BitmapButton>) {
-    return new BitmapButton(row.buttonKind, parent);
+    return new BitmapButton(row.buttonKind, QString::fromUtf8(row.text), parent);
   } else if constexpr (std::is_same_v<Control, StringGrid>) {
     return new StringGrid(kGridSettings, parent);
   } else if constexpr (std::is_same_v<Control, ScrollBar>) {
@@ -227,9 +227,6 @@ void ShowText(Control& control, const char* utf8) {
     control.setAccessibleName(text);
   } else if constexpr (std::is_same_v<Control, QLabel> || std::is_same_v<Control, QLineEdit>) {
     control.setText(text);
-  } else if constexpr (std::is_same_v<Control, BitmapButton>) {
-    // A button without a text of its own keeps its kind's caption.
-    if (!text.isEmpty()) control.setText(text);
   }
 }
 

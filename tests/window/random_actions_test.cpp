@@ -4,13 +4,15 @@
 // The actions are the user's whole alphabet. Every key goes to whatever has the focus, wherever
 // the walk has put it: the arrows, Page Up and Page Down, Home and End, with and without Ctrl
 // and Shift; Tab and Shift+Tab; Enter, Space and Escape; letters and digits; Alt with each
-// letter of the button captions. Clicks, double clicks and right clicks land wherever they
-// point, on any control, list line, grid cell or scroll bar, and so does the wheel. Keys and
+// letter of the button captions, with and without Shift. Clicks, double clicks, right and middle
+// clicks land wherever they point, on any control, list line, grid cell or scroll bar, and so
+// does the wheel. Keys and
 // clicks travel through the window, as the user's do. A watchdog ends a run that hangs and
 // names the seed, the step and the action.
 //
 // NACHLASSWAAGE_ACTIONS sets how many actions to run in all (default 40,000, spread over
 // several seeds); NACHLASSWAAGE_SEED replays the one seed a failure named.
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -90,6 +92,7 @@ struct Model {
   std::string balanceShown = "0";  // Sister1Edit
   long balance = 0;                // since the last retry
   int drawnCountForSort = 0;
+  bool cleared = false;                              // by the last action
   std::function<std::vector<int>(int)> drawnValues;  // the values the program drew
 
   static std::size_t ButtonIndex(int control) {
@@ -155,6 +158,7 @@ struct Model {
         break;
       }
       case kRetryBtn:
+        cleared = true;
         balance = 0;
         Switch({1, 0, 0, 0, -1});
         drawn.clear();
@@ -169,7 +173,7 @@ struct Model {
   // A key pressed where the focus is.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::AltModifier) {
-      // The buttons' mnemonics; Alt with any other letter does nothing.
+      // The buttons' mnemonics, with or without Shift; Alt with any other letter does nothing.
       if (key == Qt::Key_W) Click(kRetryBtn);
       if (key == Qt::Key_C) Click(kCloseBtn);
       return;
@@ -231,11 +235,11 @@ struct Model {
   }
 
   // A press of any mouse button gives the focus to the control under the pointer, if it takes
-  // it; the left button then acts. partAt tells which part of the scroll bar lies under the
-  // pointer at a position of the scroll bar.
+  // it, but only the left button focuses a push button; the left button then acts. partAt tells
+  // which part of the scroll bar lies under the pointer at a position of the scroll bar.
   void Press(int control, Qt::MouseButton button,
              const std::function<QStyle::SubControl(int)>& partAt) {
-    if (TakesFocus(control)) focus = control;
+    if (TakesFocus(control) && (button == Qt::LeftButton || !IsButton(control))) focus = control;
     if (button != Qt::LeftButton) return;
     if (control == kValScB) MoveScrollBar(StepOfPart(partAt(position)));
   }
@@ -274,7 +278,7 @@ class ScrollBarParts : public ScrollBar {
 
 // One user action, ready to be carried out on the window and on the model.
 struct Action {
-  enum class Kind { Key, Click, DoubleClick, RightClick, Wheel, Resize };
+  enum class Kind { Key, Click, DoubleClick, RightClick, MiddleClick, Wheel, Resize };
   Kind kind;
   Qt::Key key = Qt::Key_unknown;
   QString text = {};  // what the key types, if anything
@@ -420,12 +424,16 @@ class RandomActions : public WindowTest {
       const Qt::Key key = letter == u'ß'
                               ? Qt::Key_ssharp
                               : static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'a'));
-      return Action{
-          .kind = Action::Kind::Key, .key = key, .text = letter, .modifiers = Qt::AltModifier};
+      const bool shifted = pick(2);
+      return Action{.kind = Action::Kind::Key,
+                    .key = key,
+                    .text = shifted ? letter.toUpper() : letter,
+                    .modifiers = shifted ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier};
     }
     if (group < 85) return Action{.kind = Action::Kind::Click, .point = PickPoint(random)};
     if (group < 90) return Action{.kind = Action::Kind::DoubleClick, .point = PickPoint(random)};
-    if (group < 94) return Action{.kind = Action::Kind::RightClick, .point = PickPoint(random)};
+    if (group < 92) return Action{.kind = Action::Kind::RightClick, .point = PickPoint(random)};
+    if (group < 94) return Action{.kind = Action::Kind::MiddleClick, .point = PickPoint(random)};
     if (group < 99) {
       constexpr Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ControlModifier,
                                                      Qt::ShiftModifier};
@@ -461,6 +469,8 @@ class RandomActions : public WindowTest {
         return "double click" + at();
       case Action::Kind::RightClick:
         return "right click" + at();
+      case Action::Kind::MiddleClick:
+        return "middle click" + at();
       case Action::Kind::Wheel:
         return std::string(action.modifiers & Qt::ControlModifier ? "Ctrl+" : "") +
                (action.modifiers & Qt::ShiftModifier ? "Shift+" : "") + "wheel " +
@@ -488,6 +498,9 @@ class RandomActions : public WindowTest {
       case Action::Kind::RightClick:
         model_.Press(control, Qt::RightButton, ScrollBarPartAt(action.point));
         break;
+      case Action::Kind::MiddleClick:
+        model_.Press(control, Qt::MiddleButton, ScrollBarPartAt(action.point));
+        break;
       case Action::Kind::Wheel:
         model_.Wheel(control, action.notches, action.modifiers);
         break;
@@ -511,6 +524,9 @@ class RandomActions : public WindowTest {
         break;
       case Action::Kind::RightClick:
         QTest::mouseClick(window, Qt::RightButton, {}, action.point);
+        break;
+      case Action::Kind::MiddleClick:
+        QTest::mouseClick(window, Qt::MiddleButton, {}, action.point);
         break;
       case Action::Kind::Wheel: {
         // The wheel goes to the widget under the pointer and from there up to whichever takes it.
@@ -540,6 +556,18 @@ class RandomActions : public WindowTest {
         << ", expected " << kTabChain[static_cast<std::size_t>(model_.focus)];
     EXPECT_EQ(Form().ValScB->value(), model_.position);
     EXPECT_EQ(Form().ValueEdit->text(), QString::number(model_.position));
+    // A list or grid with the focus shows its focus mark: on its current line or cell, or, in
+    // an empty list, on its first line's place.
+    if (auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget())) {
+      EXPECT_TRUE(view->model()->rowCount() == 0 || view->currentIndex().isValid())
+          << view->objectName() << " has the focus but no current item";
+    }
+    // Cleared value grids start at their top.
+    if (model_.cleared) {
+      for (StringGrid* grid : {Form().StringGridValue, Form().StringGridSorted}) {
+        EXPECT_EQ(grid->verticalScrollBar()->value(), 0) << grid->objectName();
+      }
+    }
 
     // The unsorted side: exactly the drawn values, in drawing order.
     const std::vector<QString> drawn = Texts(model_.drawn);
@@ -605,6 +633,7 @@ class RandomActions : public WindowTest {
         Watchdog::Guard guard(Hangs(), where);
         Perform(action);
       }
+      model_.cleared = false;
       Predict(action, control);
       ExpectMatchesModel();
       if (HasFailure()) return false;

@@ -1,5 +1,7 @@
 // The keyboard and the mouse on the window's controls: the scroll bar, mnemonics, Enter, Space
 // and Tab.
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -96,6 +98,13 @@ TEST_F(WindowTest, AltWRetriesOnlyWhileTheRetryButtonIsEnabled) {
   EXPECT_EQ(Form().ListBoxValue->count(), 0);
 }
 
+TEST_F(WindowTest, AltShiftWRetriesAsAltWDoes) {
+  Click(Form().ValueBtn);
+  Key(Qt::Key_W, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Form().ValueBtn->isEnabled());
+  EXPECT_EQ(Form().ListBoxValue->count(), 0);
+}
+
 TEST_F(WindowTest, AltCClosesTheWindow) {
   Key(Qt::Key_C, Qt::AltModifier);
   EXPECT_FALSE(Form().isVisible());
@@ -133,6 +142,69 @@ TEST_F(WindowTest, EnterOutsideAButtonClicksTheFirstEnabledDefaultButton) {
   Key(Qt::Key_Return);
   EXPECT_EQ(Form().ListBoxValue->count(), lines);
   EXPECT_TRUE(Form().SortBtn->isEnabled());
+}
+
+// Some desktops' themes make a group box take Enter as the key that presses a button, before the
+// window would see it; Enter must draw all the same. Here every group box swallows Enter.
+TEST_F(WindowTest, EnterReachesTheDefaultButtonPastControlsThatWouldTakeIt) {
+  struct SwallowEnter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      return event->type() == QEvent::KeyPress &&
+             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    }
+  } swallowEnter;
+  for (QGroupBox* group : Form().findChildren<QGroupBox*>())
+    group->installEventFilter(&swallowEnter);
+  ASSERT_EQ(QApplication::focusWidget(), Form().ValScB);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Form().ListBoxValue->count(), 4);
+  Click(Form().SortBtn);
+  // The keypad's Enter, from the green list.
+  Click(Form().ListBoxValue);
+  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_NE(Form().Sister1Edit->text(), "0");
+}
+
+// Only the left button focuses a push button: after a right or middle click on "Schließen" or
+// "Wiederholen", Enter goes on with the course instead of closing or clearing.
+TEST_F(WindowTest, OnlyALeftClickFocusesAButton) {
+  Click(Form().ValueBtn);
+  Click(Form().SortBtn);
+  for (BitmapButton* button : {Form().CloseBtn, Form().RetryBtn, Form().CarryBtn}) {
+    for (const Qt::MouseButton mouse : {Qt::RightButton, Qt::MiddleButton}) {
+      Click(button, {}, mouse);
+      EXPECT_EQ(QApplication::focusWidget(), Form().ValScB)
+          << button->objectName() << ", mouse button " << mouse;
+    }
+  }
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(Form().isVisible());
+  EXPECT_EQ(Form().ListBoxValue->count(), 4);
+  EXPECT_NE(Form().Sister1Edit->text(), "0");
+  Click(Form().RetryBtn);
+  EXPECT_EQ(QApplication::focusWidget(), Form().ValScB) << "a disabled button hands it back";
+  Click(Form().CloseBtn);
+  EXPECT_FALSE(Form().isVisible());
+}
+
+// A cleared grid starts at its top again, as the cleared list does.
+TEST_F(WindowTest, ARetryTakesTheValueGridsBackToTheirTop) {
+  MoveScrollBarTo(100);
+  Key(Qt::Key_Return);
+  Click(Form().SortBtn);
+  for (StringGrid* grid : {Form().StringGridValue, Form().StringGridSorted}) {
+    Click(grid);
+    Key(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_GT(grid->verticalScrollBar()->value(), 0) << grid->objectName();
+  }
+  Key(Qt::Key_W, Qt::AltModifier);
+  MoveScrollBarTo(24);
+  Key(Qt::Key_Return);
+  for (StringGrid* grid : {Form().StringGridValue, Form().StringGridSorted}) {
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0) << grid->objectName();
+    EXPECT_EQ(grid->currentIndex().row(), 0) << grid->objectName();
+  }
 }
 
 // Qt would hand the focus of a disabled button on along the tab chain: into the green list

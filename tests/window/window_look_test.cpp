@@ -86,6 +86,29 @@ TEST_F(FocusMarks, ShowOnEveryControlEmptyAndFilled) {
                                "StringGridSister2", "CarryBtn", "RetryBtn", "CloseBtn"}));
 }
 
+// A list that has the focus shows its mark also when lines come into it, or when a click lands
+// below its last line: on its first line, made current without being selected.
+TEST_F(FocusMarks, StayOnAListThatFillsOrIsClickedBelowItsLines) {
+  ListBox* list = Form().ListBoxValue;
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(list->count(), 4);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  const auto expectMark = [&](const char* after) {
+    const QImage focused = Picture(list);
+    Form().ValScB->setFocus();
+    const MarkCount mark = Mark(Picture(list), focused);
+    EXPECT_GE(mark.visible, 20) << after << ": " << mark.visible << " pixels of a mark";
+  };
+  expectMark("lines came in");
+  Click(list->viewport(), {20, list->viewport()->height() - 5});
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  expectMark("a click below the last line");
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+}
+
 // The two display fields are disabled, yet read like enabled ones: the window background, and
 // text that stands out from it by at least 4.5:1.
 TEST_F(WindowTest, TheDisplayFieldsAreReadableInEveryStage) {

@@ -1,7 +1,7 @@
 #include "ui/controls/bitmap_button.h"
 
-#include <QIcon>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QShortcutEvent>
 
 #include "ui/controls/png_icon.h"
@@ -9,33 +9,44 @@
 namespace {
 
 struct KindLook {
-  const char* themeIcon;  // the desktop's icon for the kind, where its theme has one
-  const char* ownImage;   // our own image, shipped in the resources
-  const char* caption;    // the kind's own caption, shown where the window gives none
+  const char* image;    // shipped in the resources
+  const char* caption;  // the kind's own caption, shown where the window gives none
 };
 
 KindLook LookOf(ButtonKind kind) {
   switch (kind) {
     case ButtonKind::bkOK:
-      return {"dialog-ok", ":/buttons/ok.png", "OK"};
+      return {":/buttons/ok.png", "OK"};
     case ButtonKind::bkIgnore:
-      return {nullptr, ":/buttons/ignore.png", "&Ignorieren"};
+      return {":/buttons/ignore.png", "&Ignorieren"};
     case ButtonKind::bkRetry:
-      return {"view-refresh", ":/buttons/retry.png", "&Wiederholen"};
+      return {":/buttons/retry.png", "&Wiederholen"};
     case ButtonKind::bkClose:
-      return {"window-close", ":/buttons/close.png", "S&chließen"};
+      return {":/buttons/close.png", "S&chließen"};
   }
   Q_UNREACHABLE();
 }
 
+bool IsEnter(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
-BitmapButton::BitmapButton(ButtonKind kind, QWidget* parent) : QPushButton(parent), kind_(kind) {
+BitmapButton::BitmapButton(ButtonKind kind, const QString& caption, QWidget* parent)
+    : QPushButton(parent), kind_(kind) {
   const KindLook look = LookOf(kind);
-  const QIcon ownImage = PngIcon(QString::fromLatin1(look.ownImage));
-  setIcon(look.themeIcon ? QIcon::fromTheme(QString::fromLatin1(look.themeIcon), ownImage)
-                         : ownImage);
-  setText(QString::fromUtf8(look.caption));
+  // The program's own images on every desktop: an icon theme's would change the window's look.
+  setIcon(PngIcon(QString::fromLatin1(look.image)));
+  setText(caption.isEmpty() ? QString::fromUtf8(look.caption) : caption);
+  // A mnemonic is a letter, whether Shift is held or not.
+  if (const QKeySequence mnemonic = QKeySequence::mnemonic(text()); !mnemonic.isEmpty()) {
+    grabShortcut(
+        QKeySequence(mnemonic[0].key() | (mnemonic[0].keyboardModifiers() | Qt::ShiftModifier)));
+  }
+  // Focused by Tab, and by the left button in mousePressEvent: a right or middle click must not
+  // move the focus, or the next Enter would click this button.
+  setFocusPolicy(Qt::TabFocus);
   if (kind == ButtonKind::bkClose) {
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
   }
@@ -48,6 +59,11 @@ bool BitmapButton::event(QEvent* event) {
     click();
     return true;
   }
+  // A focused button takes Enter for itself, before the window's default button does.
+  if (event->type() == QEvent::ShortcutOverride && IsEnter(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
   return QPushButton::event(event);
 }
 
@@ -55,9 +71,27 @@ void BitmapButton::keyPressEvent(QKeyEvent* event) {
   // Enter clicks a focused button of any kind, as Space does. Qt's way, autoDefault, would
   // also make the style draw the bevel a pixel inside the button on every side, keeping room
   // for a default button's frame.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  if (IsEnter(*event)) {
     click();
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+void BitmapButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+  QPushButton::mousePressEvent(event);
+}
+
+void EnterClicksTheDefaultButton(QWidget& window) {
+  auto* enter = new QShortcut(&window);
+  enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  QObject::connect(enter, &QShortcut::activated, &window, [&window] {
+    for (BitmapButton* button : window.findChildren<BitmapButton*>()) {
+      if (button->IsDefaultKind() && button->isEnabled()) {
+        button->click();
+        return;
+      }
+    }
+  });
 }

@@ -30,6 +30,11 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent), itemHei
   // Qt's scroll bar menu speaks English; every text of the window is German.
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  // A list with lines always has a current one, which carries the focus mark: lines added to
+  // an empty list make the first one current, without selecting it.
+  connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+    if (!currentIndex().isValid()) setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  });
 }
 
 void ListBox::paintEvent(QPaintEvent* event) {

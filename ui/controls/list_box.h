@@ -2,9 +2,9 @@
 //
 // The line height comes from the lines' own size, so that Qt's item geometry stays whole and
 // paging, searching by typing and scrolling work as in any list. The program adds and clears
-// the lines; the user can only look at them and move the current line. The current line carries
-// a focus mark that shows on any background, and an empty list marks its first line's place
-// when it has the focus. Its scroll bars have no menu of their own.
+// the lines; the user can only look at them and move the current line. A list with lines always
+// has a current line, which carries a focus mark that shows on any background; an empty list
+// marks its first line's place when it has the focus. Its scroll bars have no menu of their own.
 #pragma once
 
 #include <QListWidget>

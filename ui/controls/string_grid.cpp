@@ -29,6 +29,8 @@ StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
   setTabKeyNavigation(false);
   // Qt's scroll bar menu speaks English; every text of the window is German.
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  // The grid always has a current cell, which carries the focus mark.
+  setCurrentIndex(cells_->index(0, 0));
 }
 
 void StringGrid::SetCell(int column, int row, const QString& text) {
@@ -38,6 +40,12 @@ void StringGrid::SetCell(int column, int row, const QString& text) {
 QString StringGrid::Cell(int column, int row) const { return cells_->Cell(column, row); }
 
 void StringGrid::ClearRowsFrom(int firstRow) { cells_->ClearRowsFrom(firstRow); }
+
+void StringGrid::Clear() {
+  cells_->ClearRowsFrom(0);
+  setCurrentIndex(cells_->index(0, 0));
+  scrollToTop();
+}
 
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   // QTableView would tell assistive technology of the new current cell by its place among the

@@ -1,6 +1,6 @@
 // A grid of text cells without headers: fixed columns and rows, every row and column of one
 // size, a vertical scroll bar only and without a menu, cells the user can neither edit nor
-// select, and a focus mark on the current cell that shows on any background. The program
+// select, and always a current cell with a focus mark that shows on any background. The program
 // writes the cells; the grid shows them.
 #pragma once
 
@@ -24,6 +24,8 @@ class StringGrid : public QTableView {
   void SetCell(int column, int row, const QString& text);
   QString Cell(int column, int row) const;
   void ClearRowsFrom(int firstRow);
+  // Empties every cell and starts again at the top, the first cell current.
+  void Clear();
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
