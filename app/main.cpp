@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
   if (const auto status = commandLine.AnswerBeforeStart(arguments)) return *status;
 
   DoNotStartASessionBus();
+  KeepGtkOffTheAccessibilityBus();
   QApplication application(argc, argv);
   if (const auto status = commandLine.CheckAfterStart(QCoreApplication::arguments())) {
     return *status;

@@ -52,6 +52,8 @@ void DoNotStartASessionBus() {
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
 }
 
+void KeepGtkOffTheAccessibilityBus() { qputenv("NO_AT_BRIDGE", "1"); }
+
 void PrepareApplication() {
   // The window places every control by the pixel, so it keeps one style on every desktop: the
   // classic Windows look it was drawn for, which also paints with lines and plain fills only.

@@ -14,6 +14,11 @@ class TForm1;
 // running after the program has ended.
 void DoNotStartASessionBus();
 
+// Call before the QApplication exists. GNOME's platform theme loads GTK, whose own accessibility
+// bridge would show a screen reader a second, empty application of the program's name beside
+// the one Qt shows; the program's window is all Qt's.
+void KeepGtkOffTheAccessibilityBus();
+
 // Call once, after the QApplication exists and before the window is built.
 void PrepareApplication();
 

@@ -56,8 +56,9 @@ def pump_events(seconds):
 
 
 class Desktop:
-    def __init__(self, kind, session_bus=True):
-        """kind: "x11", "x11-wm" (with openbox) or "wayland"."""
+    def __init__(self, kind, session_bus=True, input_method=False):
+        """kind: "x11", "x11-wm" (with openbox) or "wayland". input_method: an ibus daemon on
+        the session bus, through which the program then sends every key, as on GNOME."""
         self.kind = kind
         self.run = uuid.uuid4().hex
         self.root = tempfile.mkdtemp(prefix="nachlasswaage-desktop-")
@@ -72,10 +73,12 @@ class Desktop:
             MARK: self.run,
         }
         self.processes = []
+        self.ibus_address = None
         try:
             self._start_display()
             if session_bus:
                 self._start_buses()
+            self.ibus_address = self._start_ibus() if input_method else None
         except BaseException:
             self.close()
             raise
@@ -152,10 +155,22 @@ class Desktop:
                 os.environ[name] = self.environment[name]
         Atspi.set_timeout(5000, 20000)
 
-    def program_environment(self, platform, home=None, traced=False):
+    def _start_ibus(self):
+        socket = os.path.join(self.runtime, "ibus")
+        self._spawn(["ibus-daemon", "--panel=disable", f"--address=unix:path={socket}"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("ibus's socket", lambda: os.path.exists(socket))
+        return f"unix:path={socket}"
+
+    def program_environment(self, platform, home=None, traced=False, desktop=None):
+        """desktop: the variables a desktop session sets, such as XDG_CURRENT_DESKTOP."""
         environment = dict(self.environment)
+        environment.update(desktop or {})
         environment["HOME"] = home or self.program_home
         environment["QT_QPA_PLATFORM"] = platform
+        if self.ibus_address:
+            environment["QT_IM_MODULE"] = "ibus"
+            environment["IBUS_ADDRESS"] = self.ibus_address
         for inherited in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if inherited in os.environ:
                 environment[inherited] = os.environ[inherited]
@@ -164,9 +179,10 @@ class Desktop:
             environment["ASAN_OPTIONS"] += ":detect_leaks=0"
         return environment
 
-    def start_program(self, command, platform, home=None, traced=False, **options):
+    def start_program(self, command, platform, home=None, traced=False, desktop=None, **options):
         """Starts the program; traced: under strace, which must then come first in command."""
-        return self._spawn(command, self.program_environment(platform, home, traced), **options)
+        return self._spawn(command, self.program_environment(platform, home, traced, desktop),
+                           **options)
 
     def marked_processes(self):
         """The processes still running with this run's mark, other than this one."""

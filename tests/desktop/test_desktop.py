@@ -10,12 +10,14 @@ which has the accessibility bindings.
 
 import collections
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
 from desktop_session import Desktop, Failure, Reader, pump_events, wait_for
+from gi.repository import Atspi
 
 DENOMINATIONS = [1, 2, 5, 10, 20, 50, 100]
 CAPTIONS = ["Anzahl 1 Euro-Münzen", "Anzahl 2 Euro-Münzen", "Anzahl 5 Euro-Scheine",
@@ -147,9 +149,10 @@ class Keyboard:
     def key(self, *keys):
         self._xdotool("key", "--delay", "20", *keys)
 
-    def click(self, accessible):
+    def click(self, accessible, button=1):
+        """button: 1 the left, 2 the middle, 3 the right one."""
         x, y = Reader.centre(accessible)
-        self._xdotool("mousemove", str(x), str(y), "click", "1")
+        self._xdotool("mousemove", str(x), str(y), "click", str(button))
 
     def click_at(self, x, y):
         self._xdotool("mousemove", str(x), str(y), "click", "1")
@@ -180,16 +183,88 @@ def close_by_alt_c(desktop, program, window):
     wait_for_exit(program, "Alt+C")
 
 
-def x11_course(program_command):
-    """A whole course by keyboard and mouse on X11, read back through the accessibility bus."""
-    with Desktop("x11") as desktop:
+# The desktops a Debian user runs the program in, by the variables their sessions set. Each makes
+# Qt 6.4 load another platform theme, with its own key handling, icons and colours: the generic
+# one; gtk3 (qt6-gtk-platformtheme) for GNOME and the desktops built like it; KDE's own, which
+# reads the user's colours from kdeglobals; and the themes asked for by name.
+DESKTOPS = {
+    "generic": {},
+    "GNOME": {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome",
+              "DESKTOP_SESSION": "gnome"},
+    "Xfce": {"XDG_CURRENT_DESKTOP": "XFCE"},
+    "MATE": {"XDG_CURRENT_DESKTOP": "MATE"},
+    "Cinnamon": {"XDG_CURRENT_DESKTOP": "X-Cinnamon"},
+    "Budgie": {"XDG_CURRENT_DESKTOP": "Budgie:GNOME"},
+    "Unity": {"XDG_CURRENT_DESKTOP": "Unity"},
+    "KDE": {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5", "KDE_FULL_SESSION": "true"},
+    "LXQt": {"XDG_CURRENT_DESKTOP": "LXQt"},
+    "gtk3": {"QT_QPA_PLATFORMTHEME": "gtk3"},
+    "gnome": {"QT_QPA_PLATFORMTHEME": "gnome"},
+}
+
+# A KDE user's colours and font, as Plasma writes them with its default scheme, Breeze.
+BREEZE = """[Colors:Button]
+BackgroundNormal=239,240,241
+ForegroundNormal=35,38,39
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+[Colors:View]
+BackgroundNormal=252,252,252
+ForegroundNormal=35,38,39
+[Colors:Window]
+BackgroundNormal=239,240,241
+ForegroundNormal=35,38,39
+[General]
+ColorScheme=Breeze
+font=Noto Sans,10,-1,5,50,0,0,0,0,0
+"""
+
+
+def prepare_home(desktop, name):
+    """The program's home folder as the desktop keeps it; returns the files in it."""
+    for entry in os.listdir(desktop.program_home):
+        shutil.rmtree(os.path.join(desktop.program_home, entry))
+    if name != "KDE":
+        return set()
+    config = os.path.join(desktop.program_home, ".config")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
+        kdeglobals.write(BREEZE)
+    return home_files(desktop)
+
+
+def home_files(desktop):
+    return {os.path.join(folder, name) for folder, _, names in os.walk(desktop.program_home)
+            for name in names}
+
+
+def expect_theme_loaded(program, name):
+    """GNOME and its kin must really run on the gtk3 platform theme."""
+    if name in ("GNOME", "Xfce", "MATE", "Cinnamon", "Budgie", "Unity", "gtk3"):
+        with open(f"/proc/{program.pid}/maps") as maps:
+            check("libqgtk3" in maps.read(), f"{name}: Qt did not load its gtk3 platform theme")
+
+
+def x11_course(program_command, desktop_name="generic"):
+    """A whole course by keyboard and mouse on X11, read back through the accessibility bus, in
+    a desktop's session; GNOME's with its input method, ibus, through which every key goes."""
+    gnome = desktop_name == "GNOME"
+    with Desktop("x11", input_method=gnome) as desktop:
+        home = prepare_home(desktop, desktop_name)
         # On this seed the four draws of ten pieces give an even, two odd and an even total:
         # each verdict label is announced once whether its text changes or not.
-        program = desktop.start_program([*program_command, "--seed", "1"], "xcb")
+        program = desktop.start_program([*program_command, "--seed", "1"], "xcb",
+                                        desktop=DESKTOPS[desktop_name])
         reader = Reader()
         window = Window(reader)
         keys = Keyboard(desktop)
         parities = []
+        expect_theme_loaded(program, desktop_name)
+        if gnome:
+            with open(f"/proc/{program.pid}/maps") as maps:
+                check("libibusplatforminputcontextplugin" in maps.read(),
+                      "the program does not send its keys through ibus")
 
         expect_equal(window.frame.get_role_name(), "frame", "the window's role")
         expect_equal(window.frame.get_name(), "Nachlasswaage", "the window's name")
@@ -209,6 +284,15 @@ def x11_course(program_command):
         expect_one_announcement_each(announcements(reader), values)
         parities.append(sum(values) % 2)
 
+        # A right or middle click does not focus a button: the next Enter would have cleared the
+        # estate. With neither default button enabled, Enter does nothing.
+        for mouse_button in (3, 2):
+            keys.click(window.buttons["Wiederholen"], mouse_button)
+        window.expect_focus(window.scroll_bar, "the scroll bar after clicks on Wiederholen")
+        keys.key("Return")
+        pump_events(0.3)
+        expect_equal(window.drawn(), values, "the estate after Enter")
+
         # Sort and credit twice by mouse.
         keys.click(window.buttons["Sortieren"])
         window.expect_sorted(values)
@@ -217,11 +301,15 @@ def x11_course(program_command):
         keys.click(window.buttons["Gutschrift Agnes Konto"])
         window.expect_credited(values, 2)
 
-        # Retry by Alt+W, and the next estates by Enter, which the scroll bar passes on.
-        for estate in range(3):
-            keys.key("alt+w")
+        # Retry by Alt+W, also with Shift, and the next estates by Enter, which the scroll bar
+        # passes on; the last after right and middle clicks on "Schließen".
+        for estate, retry in enumerate(("alt+w", "alt+shift+w", "alt+w")):
+            keys.key(retry)
             window.expect_retried()
             window.expect_focus(window.scroll_bar, "the scroll bar after a retry")
+            if estate == 2:
+                for mouse_button in (3, 2):
+                    keys.click(window.buttons["Schließen"], mouse_button)
             reader.forget()
             keys.key("Return")
             values = window.expect_drawn(10)
@@ -229,6 +317,30 @@ def x11_course(program_command):
             parities.append(sum(values) % 2)
         changes = {parities[i] != parities[i + 1] for i in range(len(parities) - 1)}
         expect_equal(changes, {True, False}, "verdicts that changed and that did not")
+
+        # A grid scrolled to its end starts at its top again once cleared.
+        keys.click(Atspi.Table.get_accessible_at(window.unsorted_grid, 0, 1))
+        window.expect_focus(window.unsorted_grid, "the navy grid")
+        keys.key("ctrl+End")
+        wait_for("the navy grid scrolled to its end",
+                 lambda: not window.showing(Atspi.Table.get_accessible_at(window.unsorted_grid, 0, 0)))
+        keys.key("alt+w")
+        window.expect_retried()
+        keys.key("Return")
+        values = window.expect_drawn(10)
+        first_cell = Atspi.Table.get_accessible_at(window.unsorted_grid, 0, 0)
+        check(window.showing(first_cell), "the navy grid kept its old scroll position")
+        window.expect_focus(first_cell, "the navy grid's first cell")
+
+        # Back from the grid to the emptied green list; Enter draws, and the list's first line
+        # carries the mark.
+        keys.key("alt+w")
+        window.expect_retried()
+        keys.key("shift+Tab")
+        window.expect_focus(window.unsorted_list, "the empty green list")
+        keys.key("Return")
+        values = window.expect_drawn(10)
+        window.expect_focus(window.unsorted_list.get_child_at_index(0), "the green list's first line")
 
         # Page Down and Page Up in the filled list return, and move the current line.
         first_line = window.unsorted_list.get_child_at_index(0)
@@ -240,9 +352,51 @@ def x11_course(program_command):
             Reader.lines(window.unsorted_list)
         window.expect_focus(window.unsorted_list, "the unsorted list after paging")
 
+        # Letters typed in the list show nowhere, also through an input method.
+        shown = (Reader.text(window.count_edit), Reader.text(window.balance_edit),
+                 window.status_values())
+        keys.key("a", "b", "7", "space", "adiaeresis", "shift+w")
+        pump_events(0.3)
+        expect_equal((Reader.text(window.count_edit), Reader.text(window.balance_edit),
+                      window.status_values()), shown, "the fields and the status bar after typing")
+        expect_equal(window.drawn(), values, "the green list after typing")
+
         keys.key("alt+c")
         wait_for_exit(program, "Alt+C")
-        check(not os.listdir(desktop.program_home), "the program wrote into its home folder")
+        check(home_files(desktop) == home, "the program wrote into its home folder")
+
+
+def desktop_themes(program_command):
+    """Under every desktop's platform theme: the window at start is pixel for pixel the one of
+    the generic theme, Enter on the scroll bar draws, and Alt+C closes."""
+    with Desktop("x11") as desktop:
+        reader = Reader()
+        keys = Keyboard(desktop)
+        reference = None
+        for name, variables in DESKTOPS.items():
+            home = prepare_home(desktop, name)
+            program = desktop.start_program(program_command, "xcb", desktop=variables)
+            window = Window(reader)
+            x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
+            window.expect_focus(window.scroll_bar, f"{name}: the scroll bar at start")
+            expect_theme_loaded(program, name)
+            picture = window_pixels(desktop, x_window)
+            if reference is None:
+                reference = picture
+            check(picture == reference, f"{name}: the window differs from the generic theme's")
+            keys.key("Return")
+            wait_for(f"{name}: a draw by Enter", lambda: len(Reader.lines(window.unsorted_list)) == 4)
+            keys.key("alt+c")
+            wait_for_exit(program, f"Alt+C under {name}")
+            wait_for("the program to leave the accessibility bus",
+                     lambda: reader.application() is None)
+            check(home_files(desktop) == home, f"{name}: the program wrote into its home folder")
+
+
+def window_pixels(desktop, x_window):
+    """The window's pixels as the X server holds them, as raw RGB."""
+    return subprocess.run(["import", "-silent", "-window", x_window, "-depth", "8", "rgb:-"],
+                          env=desktop.environment, capture_output=True, check=True).stdout
 
 
 def seed_repeats_the_estates(program_command):
@@ -378,6 +532,9 @@ def no_session_bus(program_command):
 
 SCENARIOS = {
     "X11Course": x11_course,
+    "X11CourseGNOME": lambda program: x11_course(program, "GNOME"),
+    "X11CourseKDE": lambda program: x11_course(program, "KDE"),
+    "DesktopThemes": desktop_themes,
     "SeedRepeatsTheEstates": seed_repeats_the_estates,
     "X11WindowManagerClose": x11_window_manager,
     "WaylandCourse": wayland_course,
