@@ -393,6 +393,23 @@ def desktop_themes(program_command):
             check(home_files(desktop) == home, f"{name}: the program wrote into its home folder")
 
 
+def window_tests(test_command, desktop_name):
+    """The window tests, whose keys and clicks go through Qt as a user's do, on a real X server
+    under a desktop's platform theme, which has its own ideas of what keys do."""
+    with Desktop("x11") as desktop:
+        home = prepare_home(desktop, desktop_name)
+        run = desktop.start_program(test_command, "xcb", desktop=DESKTOPS[desktop_name],
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            output, _ = run.communicate(timeout=600)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the window tests under {desktop_name} did not end in 10 minutes")
+        if run.returncode != 0:
+            failed = [line for line in output.splitlines() if "FAILED" in line or "Failure" in line]
+            raise Failure(f"the window tests failed under {desktop_name}:\n" + "\n".join(failed))
+        check(home_files(desktop) == home, "the window tests wrote into their home folder")
+
+
 def window_pixels(desktop, x_window):
     """The window's pixels as the X server holds them, as raw RGB."""
     return subprocess.run(["import", "-silent", "-window", x_window, "-depth", "8", "rgb:-"],
@@ -535,6 +552,8 @@ SCENARIOS = {
     "X11CourseGNOME": lambda program: x11_course(program, "GNOME"),
     "X11CourseKDE": lambda program: x11_course(program, "KDE"),
     "DesktopThemes": desktop_themes,
+    "WindowTestsGNOME": lambda tests: window_tests(tests, "GNOME"),
+    "WindowTestsKDE": lambda tests: window_tests(tests, "KDE"),
     "SeedRepeatsTheEstates": seed_repeats_the_estates,
     "X11WindowManagerClose": x11_window_manager,
     "WaylandCourse": wayland_course,
