@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "ui/application.h"
+#include "ui/screen_fit.h"
 
 int main(int argc, char* argv[]) {
   QStringList arguments;
@@ -13,9 +14,10 @@ int main(int argc, char* argv[]) {
 
   DoNotStartASessionBus();
   KeepGtkOffTheAccessibilityBus();
+  const DesktopScale desktopScale = DesktopScale::UseWholeDevicePixels();
   QApplication application(argc, argv);
   if (const auto status = commandLine.CheckAfterStart(QCoreApplication::arguments())) {
     return *status;
   }
-  return RunMainWindow(commandLine.Seed());
+  return RunMainWindow(desktopScale, commandLine.Seed());
 }

@@ -3,11 +3,14 @@
 
 #include "exit_after_first_paint.h"
 #include "ui/application.h"
+#include "ui/screen_fit.h"
 
 int main(int argc, char* argv[]) {
   DoNotStartASessionBus();
+  KeepGtkOffTheAccessibilityBus();
+  const DesktopScale desktopScale = DesktopScale::UseWholeDevicePixels();
   QApplication application(argc, argv);
   ExitAfterFirstPaint exitAfterFirstPaint;
   application.installEventFilter(&exitAfterFirstPaint);
-  return RunMainWindow();
+  return RunMainWindow(desktopScale, std::nullopt);
 }

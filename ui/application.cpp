@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QScreen>
 #include <filesystem>
 
 #include "core/random_indices.h"
@@ -12,6 +13,7 @@
 #include "ui/controls/png_icon.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/screen_fit.h"
 
 namespace {
 
@@ -74,12 +76,19 @@ void ShowMainWindow(TForm1& window) {
   window.activateWindow();
 }
 
-int RunMainWindow(std::optional<std::uint32_t> seed) {
+int RunMainWindow(const DesktopScale& desktopScale, std::optional<std::uint32_t> seed) {
   PrepareApplication();
   RandomIndices fromTheClock;
   SeededIndices fromTheSeed(seed.value_or(0));
   IndexSource& indices = seed ? static_cast<IndexSource&>(fromTheSeed) : fromTheClock;
-  TForm1 Form1(indices);
+  const QScreen& screen = *QGuiApplication::primaryScreen();
+  const QRect available = screen.availableGeometry();
+  TForm1 Form1(indices,
+               FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight, available.size(),
+                                  screen.devicePixelRatio(), desktopScale.On(screen)));
+  const QRect place = PlaceOnScreen(TForm1::kPosition, Form1.size(), available);
+  Form1.move(place.topLeft());
+  Form1.resize(place.size());
   ShowMainWindow(Form1);
   return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+class DesktopScale;
 class TForm1;
 
 // Call before the QApplication exists. Where no session bus can be found, tells D-Bus that
@@ -26,6 +27,7 @@ void PrepareApplication();
 void ShowMainWindow(TForm1& window);
 
 // The program after the QApplication exists: prepares it, builds the window on a random source
-// seeded from the clock, or from the given seed, shows it and runs the event loop until the
-// window closes. Returns the loop's exit status.
-int RunMainWindow(std::optional<std::uint32_t> seed = std::nullopt);
+// seeded from the clock, or from the given seed, laid out to suit the screen with what the
+// desktop's scale factors leave to the layout, shows it and runs the event loop until the window
+// closes. Returns the loop's exit status.
+int RunMainWindow(const DesktopScale& desktopScale, std::optional<std::uint32_t> seed);

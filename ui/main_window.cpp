@@ -7,10 +7,12 @@
 
 #include "ui/colours.h"
 #include "ui/controls/bitmap_button.h"
+#include "ui/controls/form_scroll_bars.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/string_grid.h"
+#include "ui/layout_scale.h"
 
 namespace {
 
@@ -74,12 +76,11 @@ void ShowVerdict(QLabel& label, const char* text) {
 
 }  // namespace
 
-TForm1::TForm1(IndexSource& indices) : indices_(indices) {
+TForm1::TForm1(IndexSource& indices, double layoutScale) : indices_(indices) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Nachlasswaage"));
-  move(208, 164);
-  resize(1417, 487);
-  BuildControls();
+  BuildControls(LayoutScale(layoutScale));
+  scrollBars_ = new FormScrollBars(*this, *Panel1, *StatusBar);
   SwitchButtons(Moment::WindowCreated);
   ValScB->setFocus();
 
@@ -169,6 +170,6 @@ void TForm1::RetryBtnClick() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   // The controls keep their places; only the status bar follows the bottom edge.
-  StatusBar->setGeometry(0, height() - StatusBar->height(), width(), StatusBar->height());
+  scrollBars_->Place();
   QWidget::resizeEvent(event);
 }

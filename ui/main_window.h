@@ -11,6 +11,8 @@
 #include "core/estate.h"
 
 class BitmapButton;
+class FormScrollBars;
+class LayoutScale;
 class ListBox;
 class PanelStatusBar;
 class QFrame;
@@ -25,8 +27,14 @@ class TForm1 : public QWidget {
 
  public:
   // Builds the window with every control and runs FormCreate. The index source gives the
-  // draws; it must outlive the window.
-  explicit TForm1(IndexSource& indices);
+  // draws; it must outlive the window. The layout's places, sizes and fonts are scaled by
+  // layoutScale, to suit the screen.
+  explicit TForm1(IndexSource& indices, double layoutScale = 1.0);
+
+  // Where the window opens on the screen (its frame's top left), and its client area as the
+  // layout has it unscaled.
+  static constexpr QPoint kPosition{208, 164};
+  static constexpr QSize kClientSize{1417, 487};
 
   // The estate as the core holds it, for reading.
   const Estate& EstateRecord() const { return estate_; }
@@ -82,9 +90,11 @@ class TForm1 : public QWidget {
   // The moments at which the buttons' enabled states change.
   enum class Moment { WindowCreated, ValueBtnClick, SortBtnClick, CarryBtnClick, RetryBtnClick };
 
-  void BuildControls();
+  void BuildControls(const LayoutScale& scale);
   void SwitchButtons(Moment moment);
 
+  // Reach the controls when the window is smaller than they need.
+  FormScrollBars* scrollBars_;
   IndexSource& indices_;
   Estate estate_;
   // How many values the last draw made: a sort takes these, wherever the scroll bar has moved

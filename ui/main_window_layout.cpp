@@ -18,6 +18,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/string_grid.h"
 #include "ui/fonts.h"
+#include "ui/layout_scale.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -173,11 +174,14 @@ const StatusPanelRow kStatusPanels[] = {
 // Creates the control of a row's kind. The kinds differ in what they need at birth and in
 // the settings of theirs that the table gives.
 template <class Control>
-Control* Create(const ControlRow& row, QWidget* parent) {
+Control* Create(const ControlRow& row, QWidget* parent, const LayoutScale& scale) {
   if constexpr (std::is_same_v<Control, BitmapButton>) {
     return new BitmapButton(row.buttonKind, QString::fromUtf8(row.text), parent);
   } else if constexpr (std::is_same_v<Control, StringGrid>) {
-    return new StringGrid(kGridSettings, parent);
+    GridSettings settings = kGridSettings;
+    settings.rowHeight = scale.Length(settings.rowHeight);
+    settings.columnWidth = scale.Length(settings.columnWidth);
+    return new StringGrid(settings, parent);
   } else if constexpr (std::is_same_v<Control, ScrollBar>) {
     auto* bar = new ScrollBar(parent);
     bar->setRange(row.range.min, row.range.max);
@@ -187,11 +191,11 @@ Control* Create(const ControlRow& row, QWidget* parent) {
     return bar;
   } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
     auto* bar = new PanelStatusBar(parent);
-    bar->resize(row.place.size());
+    bar->resize(scale.Place(row.place).size());
     for (std::size_t i = 0; i < std::size(kStatusPanels); ++i) {
       // Captions stand in the even panels; an odd panel shows the value of the caption before it.
       const int panel = static_cast<int>(i);
-      bar->AddPanel(QString::fromUtf8(kStatusPanels[i].text), kStatusPanels[i].width,
+      bar->AddPanel(QString::fromUtf8(kStatusPanels[i].text), scale.Length(kStatusPanels[i].width),
                     panel % 2 == 1 ? std::optional(panel - 1) : std::nullopt);
     }
     return bar;
@@ -211,7 +215,7 @@ Control* Create(const ControlRow& row, QWidget* parent) {
     edit->setPalette(palette);
     return edit;
   } else if constexpr (std::is_same_v<Control, ListBox>) {
-    return new ListBox(row.itemHeight, parent);
+    return new ListBox(scale.Length(row.itemHeight), parent);
   } else {
     return new Control(parent);
   }
@@ -230,9 +234,15 @@ void ShowText(Control& control, const char* utf8) {
   }
 }
 
-void ApplyLook(QWidget& control, const ControlRow& row) {
+// The font of the choice at the scale's height.
+QFont ScaledFont(FontChoice choice, const LayoutScale& scale) {
+  choice.pixelHeight = scale.FontPixels(choice.pixelHeight);
+  return FontOf(choice);
+}
+
+void ApplyLook(QWidget& control, const ControlRow& row, const LayoutScale& scale) {
   control.setObjectName(QString::fromLatin1(row.name));
-  if (row.font) control.setFont(FontOf(*row.font));
+  if (row.font) control.setFont(ScaledFont(*row.font, scale));
   if (row.colour || row.background) {
     QPalette palette = control.palette();
     // A disabled control keeps the style's greyed text.
@@ -245,7 +255,7 @@ void ApplyLook(QWidget& control, const ControlRow& row) {
     }
     control.setPalette(palette);
   }
-  control.setGeometry(row.place);
+  control.setGeometry(scale.Place(row.place));
   if (row.accessibleName) control.setAccessibleName(QString::fromUtf8(row.accessibleName));
   control.setEnabled(row.enabled);
   control.setVisible(row.visible);
@@ -259,8 +269,10 @@ std::size_t IndexOfRow(std::string_view name) {
 
 }  // namespace
 
-void TForm1::BuildControls() {
-  setFont(FontOf(kWindowFont));
+void TForm1::BuildControls(const LayoutScale& scale) {
+  move(kPosition);
+  resize(scale.Size(kClientSize));
+  setFont(ScaledFont(kWindowFont, scale));
   std::array<QWidget*, std::size(kControls)> controls{};
   for (std::size_t i = 0; i < std::size(kControls); ++i) {
     const ControlRow& row = kControls[i];
@@ -268,8 +280,8 @@ void TForm1::BuildControls() {
     controls[i] = std::visit(
         [&](auto field) -> QWidget* {
           using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
-          Control* control = Create<Control>(row, parent);
-          ApplyLook(*control, row);
+          Control* control = Create<Control>(row, parent, scale);
+          ApplyLook(*control, row, scale);
           ShowText(*control, row.text);
           return this->*field = control;
         },

@@ -36,10 +36,11 @@ struct ButtonStates {
 
 class WindowTest : public testing::Test {
  protected:
-  // Builds the window on a script of drawn values; it repeats when it runs out.
-  void Open(const std::vector<Value>& script) {
+  // Builds the window on a script of drawn values; it repeats when it runs out. layoutScale:
+  // as for a screen smaller or larger than the window's own size.
+  void Open(const std::vector<Value>& script, double layoutScale = 1.0) {
     indices_ = std::make_unique<ScriptedIndices>(ScriptedIndices::OfValues(script));
-    form_ = std::make_unique<TForm1>(*indices_);
+    form_ = std::make_unique<TForm1>(*indices_, layoutScale);
     ShowMainWindow(*form_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }

@@ -173,7 +173,9 @@ TEST_F(WindowTest, TheStatusBarHidesWhatLiesBehindIt) {
   };
   const QImage overTheFace = panels();
   Form().resize(1000, 400);
-  ASSERT_EQ(Form().StatusBar->geometry(), QRect(0, 400 - 19, 1000, 19));
+  // Above the window's horizontal scroll bar, as wide as the content.
+  const int scrollBar = Form().style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  ASSERT_EQ(Form().StatusBar->geometry(), QRect(0, 400 - scrollBar - 19, 1417, 19));
   ASSERT_TRUE(Form().StatusBar->geometry().intersects(
       Form().GroupBox3->geometry().translated(Form().Panel1->pos())));
   EXPECT_EQ(Picture(&Form()).copy(Form().StatusBar->geometry()).copy(0, 0, 900, 19), overTheFace);

@@ -1,0 +1,103 @@
+#include "ui/controls/form_scroll_bars.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+QScrollBar* WindowScrollBar(Qt::Orientation orientation, QWidget& window) {
+  auto* bar = new QScrollBar(orientation, &window);
+  bar->setFocusPolicy(Qt::NoFocus);
+  // Qt's scroll bar menu speaks English; every text of the window is German.
+  bar->setContextMenuPolicy(Qt::NoContextMenu);
+  bar->setAccessibleName(orientation == Qt::Horizontal ? QStringLiteral("Fenster waagrecht")
+                                                       : QStringLiteral("Fenster senkrecht"));
+  bar->hide();
+  return bar;
+}
+
+}  // namespace
+
+FormScrollBars::FormScrollBars(QWidget& window, QWidget& content, QWidget& bottomBar)
+    : QObject(&window),
+      window_(window),
+      content_(content),
+      bar_(bottomBar),
+      needed_(std::max(content.geometry().right(), bottomBar.geometry().right()) + 1,
+              bottomBar.geometry().bottom() + 1),
+      horizontal_(WindowScrollBar(Qt::Horizontal, window)),
+      vertical_(WindowScrollBar(Qt::Vertical, window)) {
+  for (QScrollBar* bar : {horizontal_, vertical_}) {
+    connect(bar, &QScrollBar::valueChanged, this, &FormScrollBars::Scroll);
+  }
+  window.installEventFilter(this);
+  // Focus events go to the focused control only.
+  qApp->installEventFilter(this);
+}
+
+void FormScrollBars::Place() {
+  const int extent = window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
+  const QSize window = window_.size();
+  // A scroll bar along one edge takes room from the other direction, which may then need one too.
+  bool across = window.width() < needed_.width();
+  bool down = window.height() < needed_.height();
+  across = across || (down && window.width() - extent < needed_.width());
+  down = down || (across && window.height() - extent < needed_.height());
+  const QSize client(window.width() - (down ? extent : 0), window.height() - (across ? extent : 0));
+
+  horizontal_->setRange(0, std::max(0, needed_.width() - client.width()));
+  horizontal_->setPageStep(client.width());
+  horizontal_->setSingleStep(20);
+  horizontal_->setGeometry(0, client.height(), client.width(), extent);
+  horizontal_->setVisible(across);
+  vertical_->setRange(0, std::max(0, needed_.height() - client.height()));
+  vertical_->setPageStep(client.height());
+  vertical_->setSingleStep(20);
+  vertical_->setGeometry(client.width(), 0, extent, client.height());
+  vertical_->setVisible(down);
+  Scroll();
+}
+
+void FormScrollBars::Scroll() {
+  const int extent = vertical_->isVisible() ? vertical_->width() : 0;
+  const int clientWidth = window_.width() - extent;
+  const int clientHeight =
+      window_.height() - (horizontal_->isVisible() ? horizontal_->height() : 0);
+  const int x = -horizontal_->value();
+  content_.move(x, -vertical_->value());
+  bar_.setGeometry(x, clientHeight - bar_.height(), std::max(needed_.width(), clientWidth - x),
+                   bar_.height());
+}
+
+void FormScrollBars::ShowFocused(QWidget* focused) {
+  if (focused == nullptr || !content_.isAncestorOf(focused)) return;
+  const QRect place(focused->mapTo(&window_, QPoint(0, 0)), focused->size());
+  const int clientWidth = window_.width() - (vertical_->isVisible() ? vertical_->width() : 0);
+  const int clientHeight = bar_.y();
+  // Moves the least that brings the control into view, its top left first.
+  const auto bringIn = [](QScrollBar& bar, int start, int end, int room) {
+    if (end > room) bar.setValue(bar.value() + end - room);
+    if (start - (end > room ? end - room : 0) < 0) bar.setValue(bar.value() + start);
+  };
+  bringIn(*horizontal_, place.left(), place.right() + 1, clientWidth);
+  bringIn(*vertical_, place.top(), place.bottom() + 1, clientHeight);
+}
+
+bool FormScrollBars::eventFilter(QObject* watched, QEvent* event) {
+  // A wheel turned over the window's own face, where no control took it.
+  if (watched == &window_ && event->type() == QEvent::Wheel && vertical_->isVisible()) {
+    QApplication::sendEvent(vertical_, event);
+    return true;
+  }
+  // The focus coming by the keyboard or by the program; a click already shows where it went, and
+  // scrolling then would move the control away under the pointer.
+  if (event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    if (auto* focused = qobject_cast<QWidget*>(watched)) ShowFocused(focused);
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,80 @@
+#include "ui/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/layout_scale.h"
+
+namespace {
+
+// A factor's whole part, which Qt keeps, and the fraction of it that the layout takes.
+std::pair<double, double> Split(double factor) {
+  const double whole = std::max(1.0, std::floor(factor));
+  return {whole, factor / whole};
+}
+
+constexpr double kBaseDpi = 96.0;
+constexpr int kReadableDevicePixels = 9;
+
+}  // namespace
+
+DesktopScale DesktopScale::UseWholeDevicePixels() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  DesktopScale scale;
+  bool valid = false;
+  if (const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
+      valid && factor > 0) {
+    const auto [whole, fraction] = Split(factor);
+    scale.global_ = fraction;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(whole));
+  }
+  // "1.5;2" or "eDP-1=1.5;HDMI-1=2".
+  const QStringList entries =
+      qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(u';', Qt::SkipEmptyParts);
+  QStringList wholes;
+  for (const QString& entry : entries) {
+    const qsizetype equals = entry.indexOf(u'=');
+    const QString name = equals < 0 ? QString() : entry.left(equals);
+    const double factor = entry.mid(equals + 1).toDouble(&valid);
+    if (!valid || factor <= 0) return scale;  // Qt would not take them either
+    const auto [whole, fraction] = Split(factor);
+    scale.screens_.emplace_back(name, fraction);
+    wholes.append((name.isEmpty() ? QString() : name + u'=') + QString::number(whole));
+  }
+  if (!entries.isEmpty()) qputenv("QT_SCREEN_SCALE_FACTORS", wholes.join(u';').toUtf8());
+  return scale;
+}
+
+double DesktopScale::On(const QScreen& screen) const {
+  double fraction = global_ * screen.logicalDotsPerInch() / kBaseDpi;
+  const qsizetype index = QGuiApplication::screens().indexOf(&screen);
+  for (qsizetype i = 0; i < static_cast<qsizetype>(screens_.size()); ++i) {
+    const auto& [name, screenFraction] = screens_[static_cast<std::size_t>(i)];
+    if (name.isEmpty() ? i == index : name == screen.name()) fraction *= screenFraction;
+  }
+  return fraction;
+}
+
+double FittingLayoutScale(QSize client, int fontPixels, QSize available, double devicePixelRatio,
+                          double desktopFraction) {
+  const double fit = std::min(
+      {1.0, (available.width() - kWindowFrame.width()) / (client.width() * desktopFraction),
+       (available.height() - kWindowFrame.height()) / (client.height() * desktopFraction)});
+  const double scale = desktopFraction * fit;
+  const bool readable =
+      LayoutScale(scale).FontPixels(fontPixels) * devicePixelRatio >= kReadableDevicePixels;
+  return readable ? scale : desktopFraction;
+}
+
+QRect PlaceOnScreen(QPoint position, QSize client, const QRect& available) {
+  const QSize room = available.size() - kWindowFrame;
+  const QSize size = client.boundedTo(room);
+  // Where the frame fits; moved left and up as far as needed, never past the area's top left.
+  const int x = std::max(available.left(),
+                         std::min(position.x(), available.left() + room.width() - size.width()));
+  const int y = std::max(available.top(),
+                         std::min(position.y(), available.top() + room.height() - size.height()));
+  return {QPoint(x, y), size};
+}

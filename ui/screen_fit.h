@@ -1,0 +1,47 @@
+// How large the window is laid out and where it opens, to suit the screen it opens on.
+//
+// Qt is left to draw at whole device pixels only (1, 2, 3 a pixel), where every one-pixel line
+// and bevel of the classic look stays whole and even. What a desktop asks beyond that (a factor
+// of 1.25 or 1.5, or GNOME's larger text) scales the window's layout instead, and so does a
+// screen too small for the window: the whole window is shown at once, scaled down, as long as its
+// smallest text stays readable; below that it keeps its size and scrolls.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QScreen;
+
+// The fractions of the desktop's scale factors that the layout takes over from Qt.
+class DesktopScale {
+ public:
+  // Reads QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS and leaves Qt their whole parts; tells Qt
+  // to round the factors it derives from a screen's text resolution down, which leaves their
+  // fractions in the screen's logical resolution. Call before the QApplication exists.
+  static DesktopScale UseWholeDevicePixels();
+
+  // What the layout is to be scaled by on the screen, before it is fitted to the screen.
+  double On(const QScreen& screen) const;
+
+ private:
+  double global_ = 1.0;
+  // By screen name, or by the screens' order where the factors were given without names.
+  std::vector<std::pair<QString, double>> screens_;
+};
+
+// A frame as desktops draw it round a window: borders and a title bar.
+inline constexpr QSize kWindowFrame{16, 38};
+
+// The layout's scale on a screen whose available area is available pixels of Qt's, with
+// devicePixelRatio device pixels a pixel: the desktop's fraction, made smaller where the window
+// and its frame would not fit, but not so small that the window's font of fontPixels pixels
+// shrinks below 9 device pixels; then the desktop's fraction, and the window scrolls.
+double FittingLayoutScale(QSize client, int fontPixels, QSize available, double devicePixelRatio,
+                          double desktopFraction);
+
+// The window on a screen's available area: the top left of its frame at position where the
+// framed window fits there, otherwise moved in as little as needed; and its client area, no
+// larger than the area allows.
+QRect PlaceOnScreen(QPoint position, QSize client, const QRect& available);
