@@ -56,10 +56,12 @@ def pump_events(seconds):
 
 
 class Desktop:
-    def __init__(self, kind, session_bus=True, input_method=False):
+    def __init__(self, kind, session_bus=True, input_method=False, screen=(1920, 1200)):
         """kind: "x11", "x11-wm" (with openbox) or "wayland". input_method: an ibus daemon on
-        the session bus, through which the program then sends every key, as on GNOME."""
+        the session bus, through which the program then sends every key, as on GNOME. screen:
+        the X screen's width and height."""
         self.kind = kind
+        self.screen = screen
         self.run = uuid.uuid4().hex
         self.root = tempfile.mkdtemp(prefix="nachlasswaage-desktop-")
         self.runtime = self._folder("runtime")
@@ -111,7 +113,8 @@ class Desktop:
             self.environment["WAYLAND_DISPLAY"] = socket
             return
         reader, writer = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1920x1200x24",
+        width, height = self.screen
+        self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{width}x{height}x24",
                      "-nolisten", "tcp", "-noreset"],
                     pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(writer)

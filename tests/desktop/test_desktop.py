@@ -410,6 +410,104 @@ def window_tests(test_command, desktop_name):
         check(home_files(desktop) == home, "the window tests wrote into their home folder")
 
 
+DOCS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+
+
+def frame_geometry(desktop, x_window):
+    """The window with its frame, if a window manager drew one, as x, y, width, height."""
+    def query(*command):
+        return subprocess.run(command, env=desktop.environment, capture_output=True, text=True,
+                              check=True).stdout
+
+    place = query("xwininfo", "-id", x_window)
+
+    def field(name):
+        return int(place.split(name)[1].split()[0])
+
+    left = right = top = bottom = 0
+    if desktop.kind == "x11-wm":
+        extents = wait_for("the frame around the window", lambda: query(
+            "xprop", "-id", x_window, "_NET_FRAME_EXTENTS").partition("=")[2])
+        left, right, top, bottom = (int(e) for e in extents.split(","))
+    return (field("Absolute upper-left X:") - left, field("Absolute upper-left Y:") - top,
+            field("Width:") + left + right, field("Height:") + top + bottom)
+
+
+def inside(rectangle, width, height):
+    x, y, w, h = rectangle
+    return x >= 0 and y >= 0 and x + w <= width and y + h <= height
+
+
+def extents(accessible):
+    box = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
+    return box.x, box.y, box.width, box.height
+
+
+def on_screen(program_command, size, kind="x11", factor=None):
+    """On a screen people have, with or without a window manager, or at a desktop's scale factor:
+    the window with its frame lies on the screen, the sorted grid and the status bar's total are
+    on it or reachable by the window's scroll bars, and a draw by Enter shows its values. Where
+    the window fits as laid out, it is pixel for pixel the README's picture; made smaller by hand,
+    it scrolls, also by the wheel."""
+    width, height = (int(n) for n in size.split("x"))
+    what = f"{size}{' under openbox' if kind == 'x11-wm' else ''}"
+    what += f" at the factor {factor}" if factor else ""
+    with Desktop(kind, screen=(width, height)) as desktop:
+        reader = Reader()
+        program = desktop.start_program([*program_command, "--seed", "1958"], "xcb",
+                                        desktop={"QT_SCALE_FACTOR": factor} if factor else None)
+        window = Window(reader)
+        x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
+        window.expect_focus(window.scroll_bar, f"{what}: the scroll bar at start")
+        frame = frame_geometry(desktop, x_window)
+        check(inside(frame, width, height), f"{what}: the window {frame} is off the screen")
+
+        # The README's course: 24 pieces drawn, sorted and credited, all by keys.
+        keys = Keyboard(desktop)
+        keys.key(*["Right"] * 20)
+        wait_for("the count 24", lambda: Reader.text(window.count_edit) == "24")
+        keys.key("Return")
+        values = window.expect_drawn(24)
+        keys.key("Tab", "Return")
+        window.expect_sorted(values)
+        keys.key("Return")
+        window.expect_credited(values, 1)
+
+        wanted = {"the sorted grid": window.sorted_grid,
+                  "the total": window.status_bar.get_child_at_index(15)}
+        across = [bar for bar in reader.find_all("scroll bar", "Fenster waagrecht")
+                  if window.showing(bar)]
+        if across:
+            check(width < 1100, f"{what}: the window scrolls")
+            Reader.set_value(across[0], Atspi.Value.get_maximum_value(across[0]))
+            pump_events(0.3)
+        for name, accessible in wanted.items():
+            check(inside(extents(accessible), width, height),
+                  f"{what}: {name} at {extents(accessible)} is off the screen")
+        if size == "1024x768" and kind == "x11":
+            # Made smaller by hand, the window scrolls down too, also by the wheel over its face.
+            Reader.set_value(across[0], 0)
+            subprocess.run(["xdotool", "windowsize", x_window, "900", "400"],
+                           env=desktop.environment, check=True)
+            down = wait_for("the window's vertical scroll bar", lambda: [
+                bar for bar in reader.find_all("scroll bar", "Fenster senkrecht")
+                if window.showing(bar)])[0]
+            group = reader.find("panel", "Eingabe-Operationen")
+            x, y, _, _ = extents(group)
+            subprocess.run(["xdotool", "mousemove", str(x + 365), str(y + 100), "click", "5"],
+                           env=desktop.environment, check=True)
+            wait_for("the wheel to scroll the window", lambda: Reader.value(down) > 0)
+        if size == "1920x1080" and not factor:
+            with open(os.path.join(DOCS, "screenshot.png"), "rb") as picture:
+                expected = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"],
+                                          input=picture.read(), capture_output=True,
+                                          check=True).stdout
+            check(window_pixels(desktop, x_window) == expected,
+                  f"{what}: the window differs from docs/screenshot.png")
+        keys.key("alt+c")
+        wait_for_exit(program, f"Alt+C on {what}")
+
+
 def window_pixels(desktop, x_window):
     """The window's pixels as the X server holds them, as raw RGB."""
     return subprocess.run(["import", "-silent", "-window", x_window, "-depth", "8", "rgb:-"],
@@ -552,6 +650,7 @@ SCENARIOS = {
     "X11CourseGNOME": lambda program: x11_course(program, "GNOME"),
     "X11CourseKDE": lambda program: x11_course(program, "KDE"),
     "DesktopThemes": desktop_themes,
+    "Screen": on_screen,
     "WindowTestsGNOME": lambda tests: window_tests(tests, "GNOME"),
     "WindowTestsKDE": lambda tests: window_tests(tests, "KDE"),
     "SeedRepeatsTheEstates": seed_repeats_the_estates,
@@ -562,12 +661,14 @@ SCENARIOS = {
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in SCENARIOS:
-        print(f"usage: {sys.argv[0]} {{{','.join(SCENARIOS)}}} PROGRAM [ARGUMENT...]",
+    # SCENARIO or SCENARIO:PARAMETER:..., as Screen:1366x768:x11-wm.
+    scenario, *parameters = sys.argv[1].split(":") if len(sys.argv) > 1 else [""]
+    if len(sys.argv) < 3 or scenario not in SCENARIOS:
+        print(f"usage: {sys.argv[0]} {{{','.join(SCENARIOS)}}}[:PARAMETER...] PROGRAM [ARGUMENT...]",
               file=sys.stderr)
         return 2
     try:
-        SCENARIOS[sys.argv[1]](sys.argv[2:])
+        SCENARIOS[scenario](sys.argv[2:], *parameters)
     except Failure as failure:
         print(f"{sys.argv[1]}: FAILED: {failure}", file=sys.stderr)
         return 1

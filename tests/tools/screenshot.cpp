@@ -1,6 +1,7 @@
 // Renders the program's window after a draw, a sort and a credit into a PNG file, for the
-// README, optionally with the keyboard focus on a control named by its field. The draws come
-// from a fixed seed, so that the picture changes only when the window does.
+// README, optionally with the keyboard focus on a control named by its field, or as it opens on
+// a screen of the given size. The draws come from a fixed seed, so that the picture changes only
+// when the window does.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -9,17 +10,25 @@
 #include "ui/application.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/screen_fit.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [FOCUSED_CONTROL]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTPUT.png [FOCUSED_CONTROL | WIDTHxHEIGHT]\n", argv[0]);
     return 2;
   }
   QApplication application(argc, argv);
   PrepareApplication();
   SeededIndices indices(1958);
-  TForm1 window(indices);
+  const QStringList screen = argc == 3 ? QString::fromLatin1(argv[2]).split(u'x') : QStringList();
+  const bool onScreen = screen.size() == 2;
+  const double scale = onScreen
+                           ? FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight,
+                                                QSize(screen[0].toInt(), screen[1].toInt()), 1, 1)
+                           : 1.0;
+  TForm1 window(indices, scale);
   ShowMainWindow(window);
   // The platform activates the window by an event, and only an active window shows its focus.
   for (int round = 0; round < 100 && !window.isActiveWindow(); ++round) {
@@ -29,7 +38,7 @@ int main(int argc, char* argv[]) {
   window.ValueBtn->click();
   window.SortBtn->click();
   window.CarryBtn->click();
-  if (argc == 3) {
+  if (argc == 3 && !onScreen) {
     auto* focused = window.findChild<QWidget*>(QString::fromLatin1(argv[2]));
     if (focused == nullptr) {
       std::fprintf(stderr, "screenshot: no control %s\n", argv[2]);
