@@ -63,10 +63,9 @@ void FormScrollBars::Place() {
 }
 
 void FormScrollBars::Scroll() {
-  const int extent = vertical_->isVisible() ? vertical_->width() : 0;
+  const int extent = vertical_->isHidden() ? 0 : vertical_->width();
   const int clientWidth = window_.width() - extent;
-  const int clientHeight =
-      window_.height() - (horizontal_->isVisible() ? horizontal_->height() : 0);
+  const int clientHeight = window_.height() - (horizontal_->isHidden() ? 0 : horizontal_->height());
   const int x = -horizontal_->value();
   content_.move(x, -vertical_->value());
   bar_.setGeometry(x, clientHeight - bar_.height(), std::max(needed_.width(), clientWidth - x),
@@ -76,12 +75,14 @@ void FormScrollBars::Scroll() {
 void FormScrollBars::ShowFocused(QWidget* focused) {
   if (focused == nullptr || !content_.isAncestorOf(focused)) return;
   const QRect place(focused->mapTo(&window_, QPoint(0, 0)), focused->size());
-  const int clientWidth = window_.width() - (vertical_->isVisible() ? vertical_->width() : 0);
+  const int clientWidth = window_.width() - (vertical_->isHidden() ? 0 : vertical_->width());
   const int clientHeight = bar_.y();
-  // Moves the least that brings the control into view, its top left first.
+  // Moves the least that brings the control into view; its top left first, where it is larger
+  // than the view.
   const auto bringIn = [](QScrollBar& bar, int start, int end, int room) {
-    if (end > room) bar.setValue(bar.value() + end - room);
-    if (start - (end > room ? end - room : 0) < 0) bar.setValue(bar.value() + start);
+    int shift = std::max(0, end - room);
+    if (start - shift < 0) shift = start;
+    bar.setValue(bar.value() + shift);
   };
   bringIn(*horizontal_, place.left(), place.right() + 1, clientWidth);
   bringIn(*vertical_, place.top(), place.bottom() + 1, clientHeight);
@@ -89,7 +90,7 @@ void FormScrollBars::ShowFocused(QWidget* focused) {
 
 bool FormScrollBars::eventFilter(QObject* watched, QEvent* event) {
   // A wheel turned over the window's own face, where no control took it.
-  if (watched == &window_ && event->type() == QEvent::Wheel && vertical_->isVisible()) {
+  if (watched == &window_ && event->type() == QEvent::Wheel && !vertical_->isHidden()) {
     QApplication::sendEvent(vertical_, event);
     return true;
   }
