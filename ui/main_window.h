@@ -75,6 +75,9 @@ class TForm1 : public QWidget {
   void SortBtnClick();
   void CarryBtnClick();
 
+  // Shows Agnes's balance in Sister1Edit, whole at every value the balance can reach.
+  void ShowBalance(std::uint32_t balance);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
