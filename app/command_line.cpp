@@ -1,12 +1,16 @@
 #include "app/command_line.h"
 
-#include <QCommandLineParser>
-#include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
-#include <limits>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace {
 
+constexpr int kWriteError = 1;
+constexpr int kNoDisplay = 1;
 constexpr int kWrongUse = 2;
 
 const char* const kHelp =
@@ -21,83 +25,155 @@ const char* const kHelp =
     "  --seed N        die Nachlässe vom Startwert N an ziehen statt von der Uhrzeit an;\n"
     "                  N von 0 bis 4294967295, derselbe Startwert gibt dieselben Nachlässe\n"
     "\n"
-    "Dazu nimmt das Programm die Optionen von Qt an, etwa -platform NAME und -style NAME.\n";
+    "Dazu nimmt das Programm die Optionen von Qt an, etwa -platform NAME. Das Fenster hat\n"
+    "aber immer sein klassisches Aussehen und liest sich von links nach rechts: -style,\n"
+    "-stylesheet und -reverse ändern daran nichts.\n";
 
-struct Options {
-  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
-  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
-  QCommandLineOption seed{QStringLiteral("seed"), QString(), QStringLiteral("N")};
+// How one of Qt's options takes its value.
+enum class Takes {
+  Nothing,      // -reverse
+  Next,         // -platform NAME
+  Joined,       // -qmljsdebugger=VALUE
+  NextOrJoined  // -style NAME or -style=NAME
 };
 
-// Parses the arguments; Qt's options are unknown to this parser.
-bool Parse(QCommandLineParser& parser, const Options& options, const QStringList& arguments) {
-  // "-platform" is one option, not eight letters, and "-reverse" no "-v" among others.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addOptions({options.help, options.version, options.seed});
-  return parser.parse(arguments);
-}
+struct QtOption {
+  std::string_view name;  // with one dash; Qt also takes it with two
+  Takes takes;
+  bool changesTheLook = false;  // accepted, but not handed to Qt
+};
 
-int WrongUse(const QString& what) {
-  std::fprintf(stderr, "nachlasswaage: %s\n\n%s", what.toUtf8().constData(), kHelp);
-  return kWrongUse;
-}
+// The options that QGuiApplication and QApplication document for Qt 6 (X11's -display and
+// -geometry among them); Qt takes each with one dash or two. The Windows platform's own
+// options are not among them.
+constexpr QtOption kQtOptions[] = {
+    {"-platform", Takes::Next},
+    {"-platformpluginpath", Takes::Next},
+    {"-platformtheme", Takes::Next},
+    {"-plugin", Takes::Next},
+    {"-qmljsdebugger", Takes::Joined},
+    {"-qwindowgeometry", Takes::Next},
+    {"-qwindowicon", Takes::Next},
+    {"-qwindowtitle", Takes::Next},
+    {"-reverse", Takes::Nothing},
+    {"-session", Takes::Next},
+    {"-display", Takes::Next},
+    {"-geometry", Takes::Next},
+    {"-style", Takes::NextOrJoined, true},
+    {"-stylesheet", Takes::NextOrJoined, true},
+    {"-widgetcount", Takes::Nothing},
+};
 
-QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
+std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 // A seed is a decimal number from 0 to 4294967295, without sign or spaces.
-std::optional<std::uint32_t> SeedOf(const QString& text) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-  if (!digits.match(text).hasMatch()) return std::nullopt;
-  bool inRange = false;
-  const qulonglong value = text.toULongLong(&inRange);
-  if (!inRange || value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-  return static_cast<std::uint32_t>(value);
+std::optional<std::uint32_t> SeedOf(std::string_view text) {
+  std::uint32_t seed = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return seed;
+}
+
+// Prints to standard output; a write error (a full disk, a closed pipe) ends the program with a
+// failure, as GNU programs do, not with the success the text would claim.
+int Print(const char* text) {
+  std::fputs(text, stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fputs("nachlasswaage: die Ausgabe ließ sich nicht schreiben\n", stderr);
+    return kWriteError;
+  }
+  return 0;
+}
+
+int WrongUse(const std::string& what) {
+  std::fprintf(stderr, "nachlasswaage: %s\n\n%s", what.c_str(), kHelp);
+  return kWrongUse;
 }
 
 }  // namespace
 
-std::optional<int> CommandLine::AnswerBeforeStart(const QStringList& arguments) {
-  QCommandLineParser parser;
-  const Options options;
-  const bool parsed = Parse(parser, options, arguments);
-  if (parser.isSet(options.help)) {
-    std::fputs(kHelp, stdout);
-    return 0;
-  }
-  if (parser.isSet(options.version)) {
-    std::puts("nachlasswaage " NACHLASSWAAGE_VERSION);
-    return 0;
-  }
-  // Unknown options may be Qt's, known only once the QApplication has taken them out; any
-  // other fault is with the program's own options.
-  if (!parsed && parser.unknownOptionNames().isEmpty()) {
-    return WrongUse(QStringLiteral("--seed braucht einen Startwert von 0 bis 4294967295"));
-  }
-  if (parser.isSet(options.seed)) {
-    const QStringList values = parser.values(options.seed);
-    if (values.size() > 1) return WrongUse(QStringLiteral("--seed ist mehrfach angegeben"));
-    seed_ = SeedOf(values.first());
-    if (!seed_) {
-      return WrongUse(Quoted(values.first()) +
-                      QStringLiteral(" ist kein Startwert von 0 bis 4294967295 (--seed)"));
+std::optional<int> CommandLine::Answer(std::span<char* const> arguments) {
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> fault;  // the first one found
+  const auto found = [&fault](std::string what) {
+    if (!fault) fault = std::move(what);
+  };
+  bool seedGiven = false;
+  const auto takeSeed = [&](std::string_view text) {
+    if (seedGiven) return found("--seed ist mehrfach angegeben");
+    seedGiven = true;
+    seed_ = SeedOf(text);
+    if (!seed_) found(Quoted(text) + " ist kein Startwert von 0 bis 4294967295 (--seed)");
+  };
+
+  forQt_.clear();
+  if (!arguments.empty()) forQt_.push_back(arguments.front());
+  bool optionsEnded = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const bool last = i + 1 == arguments.size();
+    if (optionsEnded || !argument.starts_with('-') || argument == "-") {
+      found("unerwartetes Argument " + Quoted(argument));
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "-h" || argument == "--help") {
+      help = true;
+    } else if (argument == "-v" || argument == "--version") {
+      version = true;
+    } else if (argument == "--seed") {
+      if (last) {
+        found("--seed braucht einen Startwert von 0 bis 4294967295");
+      } else {
+        takeSeed(arguments[++i]);
+      }
+    } else if (argument.starts_with("--seed=")) {
+      takeSeed(argument.substr(std::string_view("--seed=").size()));
+    } else {
+      // Qt's options, with one dash or two.
+      const std::string_view name = argument.starts_with("--") ? argument.substr(1) : argument;
+      const std::string_view bare = name.substr(0, name.find('='));
+      const auto option = std::ranges::find(kQtOptions, bare, &QtOption::name);
+      const bool joined = bare.size() < name.size();
+      if (option == std::end(kQtOptions) ||
+          (joined && option->takes != Takes::Joined && option->takes != Takes::NextOrJoined) ||
+          (!joined && option->takes == Takes::Joined)) {
+        found("unbekannte Option " + Quoted(argument));
+        continue;
+      }
+      const bool takesNext = !joined && option->takes != Takes::Nothing;
+      if (takesNext && last) {
+        found(std::string(argument) + " braucht einen Wert");
+        break;
+      }
+      if (option->name == "-platform" || option->name == "-display") namesADisplay_ = true;
+      if (!option->changesTheLook) {
+        forQt_.push_back(arguments[i]);
+        if (takesNext) forQt_.push_back(arguments[i + 1]);
+      }
+      if (takesNext) ++i;
     }
   }
+
+  if (help) return Print(kHelp);
+  if (version) return Print("nachlasswaage " NACHLASSWAAGE_VERSION "\n");
+  if (fault) return WrongUse(*fault);
   return std::nullopt;
 }
 
-std::optional<int> CommandLine::CheckAfterStart(const QStringList& arguments) {
-  QCommandLineParser parser;
-  const Options options;
-  Parse(parser, options, arguments);
-  const QStringList unknown = parser.unknownOptionNames();
-  if (!unknown.isEmpty()) {
-    const QString& name = unknown.first();
-    return WrongUse(QStringLiteral("unbekannte Option ") +
-                    Quoted((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+std::optional<int> RefuseWithoutDisplay(const CommandLine& commandLine) {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (commandLine.NamesADisplay() || set("WAYLAND_DISPLAY") || set("DISPLAY") ||
+      set("QT_QPA_PLATFORM")) {
+    return std::nullopt;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return WrongUse(QStringLiteral("unerwartetes Argument ") +
-                    Quoted(parser.positionalArguments().first()));
-  }
-  return std::nullopt;
+  std::fputs(
+      "nachlasswaage: keine Anzeige gefunden: das Programm braucht eine grafische Sitzung "
+      "(DISPLAY oder WAYLAND_DISPLAY)\n",
+      stderr);
+  return kNoDisplay;
 }

@@ -1,27 +1,38 @@
-// The program's command line, in German like the program: -h/--help, -v/--version and
-// --seed N, read with Qt's QCommandLineParser.
+// The program's command line, in German like the program: -h/--help, -v/--version and --seed N,
+// besides the options that Qt documents for every Qt Widgets program.
 //
-// It is read twice. Before the QApplication exists it answers --help and --version and rejects
-// a bad seed, so that neither needs a display. After the QApplication has taken out Qt's own
-// options (-platform, -style and the like), what is left must be the program's own.
+// The whole command line is read before the QApplication exists, so that the help, the version
+// and every fault in the command line need no display: Qt's own options are a fixed, documented
+// list, known here without asking Qt.
 #pragma once
 
-#include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 class CommandLine {
  public:
-  // Before the QApplication exists: the exit status if the program ends here, having printed
-  // the help, the version or what was wrong with the seed.
-  std::optional<int> AnswerBeforeStart(const QStringList& arguments);
-  // After the QApplication has taken out Qt's own options: the exit status if anything left is
-  // not the program's, having printed what was wrong.
-  std::optional<int> CheckAfterStart(const QStringList& arguments);
+  // Reads the arguments, the program's name first. Returns the exit status if the program ends
+  // here, having printed the help, the version or the fault and the usage.
+  std::optional<int> Answer(std::span<char* const> arguments);
 
   // The seed the draws start from instead of the clock, if one was given.
   std::optional<std::uint32_t> Seed() const { return seed_; }
+  // Whether -platform or -display names where Qt is to show the window.
+  bool NamesADisplay() const { return namesADisplay_; }
+  // The arguments for the QApplication: the program's name, Qt's options and the program's own,
+  // without the options that would change the window's look (-style, -stylesheet), which the
+  // program accepts as every Qt program does but does not follow.
+  std::vector<char*> ForQt() const { return forQt_; }
 
  private:
   std::optional<std::uint32_t> seed_;
+  bool namesADisplay_ = false;
+  std::vector<char*> forQt_;
 };
+
+// Where none of WAYLAND_DISPLAY, DISPLAY and QT_QPA_PLATFORM is set and neither -platform nor
+// -display is given, Qt can open no window and would abort the program. Says so in one line and
+// returns the exit status; returns nothing where a display may be there.
+std::optional<int> RefuseWithoutDisplay(const CommandLine& commandLine);

@@ -1,23 +1,48 @@
 // Nachlasswaage: reads the command line, starts the application and runs its window until the
 // window closes.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "app/command_line.h"
 #include "ui/application.h"
 #include "ui/screen_fit.h"
 
+namespace {
+
+QtMessageHandler qtMessages = nullptr;
+
+// Where a display is named but cannot be opened, Qt ends its start with a fatal message that
+// tells the user to reinstall, and an abort that leaves a core dump. After Qt's own warnings,
+// which name the display, the program says so in one line and ends with status 1 instead.
+void EndAStartThatFails(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    if (qtMessages != nullptr) qtMessages(type, context, text);
+    return;
+  }
+  std::fputs("nachlasswaage: die Anzeige ließ sich nicht öffnen\n", stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   CommandLine commandLine;
-  if (const auto status = commandLine.AnswerBeforeStart(arguments)) return *status;
+  if (const auto status = commandLine.Answer({argv, static_cast<std::size_t>(argc)})) {
+    return *status;
+  }
+  if (const auto status = RefuseWithoutDisplay(commandLine)) return *status;
 
   DoNotStartASessionBus();
   KeepGtkOffTheAccessibilityBus();
   const DesktopScale desktopScale = DesktopScale::UseWholeDevicePixels();
-  QApplication application(argc, argv);
-  if (const auto status = commandLine.CheckAfterStart(QCoreApplication::arguments())) {
-    return *status;
-  }
+  // Qt's options for Qt; QApplication keeps them, and takes out what it has read.
+  std::vector<char*> qtArguments = commandLine.ForQt();
+  int qtArgumentCount = static_cast<int>(qtArguments.size());
+  qtArguments.push_back(nullptr);
+  qtMessages = qInstallMessageHandler(EndAStartThatFails);
+  QApplication application(qtArgumentCount, qtArguments.data());
+  qInstallMessageHandler(qtMessages);
   return RunMainWindow(desktopScale, commandLine.Seed());
 }

@@ -61,6 +61,9 @@ void PrepareApplication() {
   // classic Windows look it was drawn for, which also paints with lines and plain fills only.
   QApplication::setStyle(new ClassicStyle);
   QApplication::setPalette(ClassicPalette());
+  // The layout is fixed by the pixel and German reads left to right: Qt's -reverse, or a
+  // right-to-left language, would mirror the grids' columns under their unmirrored headings.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   InstallControlAccessibility();
   // The window's font is the program's: an edit lays out its text with the application's font
   // before it takes its own, which would load one more font for nothing.

@@ -1,6 +1,6 @@
-// What the program sets up around its window: the widget style, the application's font,
-// assistive technology's reading of the controls, and showing the window so that it has the
-// keyboard.
+// What the program sets up around its window: the widget style, the direction (left to right),
+// the application's font, assistive technology's reading of the controls, and showing the
+// window so that it has the keyboard.
 #pragma once
 
 #include <cstdint>

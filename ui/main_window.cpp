@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <array>
 
 #include "ui/colours.h"
@@ -80,6 +81,7 @@ TForm1::TForm1(IndexSource& indices, double layoutScale) : indices_(indices) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Nachlasswaage"));
   BuildControls(LayoutScale(layoutScale));
+  balanceFont_ = Sister1Edit->font();
   scrollBars_ = new FormScrollBars(*this, *Panel1, *StatusBar);
   SwitchButtons(Moment::WindowCreated);
   ValScB->setFocus();
@@ -150,7 +152,30 @@ void TForm1::CarryBtnClick() {
   });
   // Rows beyond this credit would stand beside a balance that does not include them.
   StringGridSister1->ClearRowsFrom(estate_.SortCount);
-  Sister1Edit->setText(Decimal(balance));
+  ShowBalance(balance);
+}
+
+// Agnes's balance is kept exact up to ten digits, while its field was laid out for at most six
+// in its font; a line edit would scroll the first digits of a longer number out of
+// sight. A longer balance is shown whole in the largest smaller size of the same font whose text
+// fits between the field's frame and the edit's margins, so the field keeps its place and size
+// and never shows a number that is not the balance.
+void TForm1::ShowBalance(std::uint32_t balance) {
+  constexpr qsizetype kDigitsAtFullSize = 6;
+  constexpr int kEditMargin = 2;  // a line edit's own margin on either side of its text
+  constexpr int kCursor = 1;      // the room a line edit keeps for the cursor after the text
+  const QString text = Decimal(balance);
+  QFont font = balanceFont_;
+  if (text.size() > kDigitsAtFullSize) {
+    const int frame =
+        Sister1Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Sister1Edit);
+    const int room = Sister1Edit->width() - 2 * (frame + kEditMargin) - kCursor;
+    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room) {
+      font.setPixelSize(font.pixelSize() - 1);
+    }
+  }
+  Sister1Edit->setFont(font);
+  Sister1Edit->setText(text);
 }
 
 void TForm1::RetryBtnClick() {

@@ -6,6 +6,7 @@
 // record, which the window owns by value; the window remembers only how many values it drew.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include "core/estate.h"
@@ -83,6 +84,9 @@ class TForm1 : public QWidget {
   void SortBtnClick();
   void CarryBtnClick();
 
+  // Shows Agnes's balance in Sister1Edit, whole at every value the balance can reach.
+  void ShowBalance(std::uint32_t balance);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -100,4 +104,6 @@ class TForm1 : public QWidget {
   // How many values the last draw made: a sort takes these, wherever the scroll bar has moved
   // since, so that only this estate's values are sorted and credited.
   Count drawnCount_ = 0;
+  // Agnes's balance field's font as laid out, which a long balance makes smaller.
+  QFont balanceFont_;
 };

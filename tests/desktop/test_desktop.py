@@ -405,8 +405,10 @@ def window_tests(test_command, desktop_name):
         except subprocess.TimeoutExpired:
             raise Failure(f"the window tests under {desktop_name} did not end in 10 minutes")
         if run.returncode != 0:
-            failed = [line for line in output.splitlines() if "FAILED" in line or "Failure" in line]
-            raise Failure(f"the window tests failed under {desktop_name}:\n" + "\n".join(failed))
+            lines = output.splitlines()
+            failed = [line for line in lines if "FAILED" in line or "Failure" in line]
+            raise Failure(f"the window tests failed under {desktop_name} with status "
+                          f"{run.returncode}:\n" + "\n".join(failed or lines[-40:]))
         check(home_files(desktop) == home, "the window tests wrote into their home folder")
 
 

@@ -14,8 +14,12 @@ test -x "$root/usr/bin/nachlasswaage"
 test -f "$share/man/man1/nachlasswaage.1.gz"
 desktop-file-validate "$share/applications/nachlasswaage.desktop"
 grep -qx 'Categories=Education;Math;' "$share/applications/nachlasswaage.desktop"
-appstreamcli validate --no-net "$share/metainfo/example.nachlasswaage.Nachlasswaage.metainfo.xml"
-grep -q "<release version=\"$2\"" "$share/metainfo/example.nachlasswaage.Nachlasswaage.metainfo.xml"
+metainfo="$share/metainfo/example.nachlasswaage.Nachlasswaage.metainfo.xml"
+# Pedantic, and without the network this machine lacks; and no address that a software centre
+# would try to load, such as a screenshot's, since the program has no home on the web yet.
+appstreamcli validate --pedantic --no-net "$metainfo"
+! grep -nE '(https?|ftp)://' "$metainfo" || { echo "the metainfo names an address on the web" >&2; exit 1; }
+grep -q "<release version=\"$2\"" "$metainfo"
 grep -q '<svg' "$share/icons/hicolor/scalable/apps/nachlasswaage.svg"
 for size in 48 256; do
   file "$share/icons/hicolor/${size}x${size}/apps/nachlasswaage.png" |

@@ -1,17 +1,58 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build and checks its name, contents, relations, and that
-# lintian finds neither an error nor a warning in it.
-#   package_test.sh BUILD_DIR VERSION
+# Makes the Debian package as scripts/package makes it, twice, from copies of the sources in two
+# clean folders whose files carry different dates, and checks: the two packages are the same byte
+# for byte; the package's name, contents and relations; Debian's hardening in the program; and
+# that lintian finds neither an error nor a warning in it.
+#   package_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 
+source_dir=$1
 version=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-cpack --config "$1/CPackConfig.cmake" -B "$out" >/dev/null
-deb="$out/nachlasswaage_${version}_amd64.deb"
-[ -f "$deb" ] || { echo "no package $(basename "$deb"): $(ls "$out")" >&2; exit 1; }
-[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || { echo "package version is not $version" >&2; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
+# The sources as they stand, without any build: what git knows of, or else everything but the
+# build folders.
+copy_sources() {
+  mkdir -p "$1"
+  if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+      tar -C "$source_dir" --null --files-from=- -cf - | tar -C "$1" -xf -
+  else
+    tar -C "$source_dir" --anchored --exclude=./.git --exclude='./build' --exclude='./build-*' \
+      -cf - . | tar -C "$1" -xf -
+  fi
+}
+
+copy_sources "$scratch/one"
+copy_sources "$scratch/two"
+# The second copy as if checked out long ago.
+find "$scratch/two" -exec touch -h -d '2001-02-03 04:05:06' {} +
+for copy in one two; do
+  if ! "$scratch/$copy/scripts/package" >"$scratch/$copy.log" 2>&1; then
+    echo "scripts/package failed in the $copy folder:" >&2
+    cat "$scratch/$copy.log" >&2
+    exit 1
+  fi
+done
+
+deb="$scratch/one/build-package/dist/nachlasswaage_${version}_amd64.deb"
+other="$scratch/two/build-package/dist/nachlasswaage_${version}_amd64.deb"
+[ -f "$deb" ] || { echo "no package $(basename "$deb"): $(ls "$scratch/one/build-package/dist")" >&2; exit 1; }
+if ! cmp "$deb" "$other"; then
+  echo "two builds of the same sources differ:" >&2
+  for copy in one two; do
+    mkdir "$scratch/$copy.x"
+    dpkg-deb -R "$scratch/$copy/build-package/dist/nachlasswaage_${version}_amd64.deb" "$scratch/$copy.x"
+    dpkg-deb --fsys-tarfile "$scratch/$copy/build-package/dist/nachlasswaage_${version}_amd64.deb" |
+      tar -tv --full-time >"$scratch/$copy.list"
+  done
+  diff "$scratch/one.list" "$scratch/two.list" >&2 || true
+  diff -r "$scratch/one.x" "$scratch/two.x" >&2 || true
+  exit 1
+fi
+
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || { echo "package version is not $version" >&2; exit 1; }
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for path in \
   ./usr/bin/nachlasswaage \
@@ -25,6 +66,14 @@ for path in \
   ./usr/share/icons/hicolor/256x256/apps/nachlasswaage.png; do
   grep -qx "$path" <<<"$contents" || { echo "package lacks $path" >&2; exit 1; }
 done
+# Every file dates from the newest changelog entry.
+epoch=$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Timestamp)
+newest=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+if dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 " " $5 }' |
+  sort -u) && [ "$dates" != "$newest" ]; then
+  echo "files in the package are dated $dates, not $newest" >&2
+  exit 1
+fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for dependency in libqt6widgets6 fonts-liberation; do
@@ -33,9 +82,24 @@ done
 recommends=$(dpkg-deb --field "$deb" Recommends)
 grep -qx "qt6-wayland" <<<"$recommends" || { echo "Recommends is '$recommends', not qt6-wayland" >&2; exit 1; }
 
+# Debian's hardening, read off the program: position independent, the stack protector, fortified
+# functions, relocations read-only and bound at start; and no .comment section.
+dpkg-deb -x "$deb" "$scratch/root"
+program="$scratch/root/usr/bin/nachlasswaage"
+hardening_fault() { echo "the packaged program $1" >&2; exit 1; }
+readelf -h "$program" | grep -q 'Type:.*DYN' || hardening_fault "is not position independent"
+nm -D "$program" | grep -q ' __stack_chk_fail' || hardening_fault "has no stack protector"
+nm -D "$program" | grep -qE ' __[a-z]+_chk(@|$)' || hardening_fault "calls no fortified function"
+readelf -lW "$program" | grep -q GNU_RELRO || hardening_fault "has no read-only relocations"
+readelf -dW "$program" | grep -qE '\(FLAGS\).*BIND_NOW|\(BIND_NOW\)' || hardening_fault "is not bound at start"
+! readelf -SW "$program" | grep -q '\.comment' || hardening_fault "keeps its .comment section"
+
 # Informational tags may stay; every one is explained in the README.
-if ! findings=$(lintian --fail-on error,warning "$deb" 2>&1); then
+if ! findings=$(lintian --fail-on error,warning "$deb" 2>"$scratch/lintian.log"); then
   echo "lintian: $findings" >&2
+  cat "$scratch/lintian.log" >&2
   exit 1
 fi
-echo "package: $(basename "$deb"), depends on $depends, recommends $recommends; lintian clean"
+echo "package: $(basename "$deb"), the same from two folders, depends on $depends," \
+  "recommends $recommends; hardened; lintian clean${findings:+ but for:
+$findings}"

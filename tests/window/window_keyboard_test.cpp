@@ -149,9 +149,9 @@ TEST_F(WindowTest, EnterOutsideAButtonClicksTheFirstEnabledDefaultButton) {
 TEST_F(WindowTest, EnterReachesTheDefaultButtonPastControlsThatWouldTakeIt) {
   struct SwallowEnter : QObject {
     bool eventFilter(QObject*, QEvent* event) override {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      return event->type() == QEvent::KeyPress &&
-             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+      if (event->type() != QEvent::KeyPress) return false;
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      return key == Qt::Key_Return || key == Qt::Key_Enter;
     }
   } swallowEnter;
   for (QGroupBox* group : Form().findChildren<QGroupBox*>())

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The README names every Debian package that scripts/install-deps installs.
+#   package_list_test.sh SOURCE_DIR
+set -euo pipefail
+
+mapfile -t packages < <(sed -n '/^packages=(/,/^)/p' "$1/scripts/install-deps" |
+  sed -e '1d;$d' -e 's/#.*//' | tr -s ' ' '\n' | sed '/^$/d')
+[ ${#packages[@]} -gt 0 ] || { echo "no packages found in scripts/install-deps" >&2; exit 1; }
+missing=()
+for package in "${packages[@]}"; do
+  grep -qF "\`$package\`" "$1/README.md" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "the README does not name ${missing[*]}, which scripts/install-deps installs" >&2
+  exit 1
+fi
+echo "package list: the README names all ${#packages[@]} packages"
