@@ -61,7 +61,7 @@ class BalanceField : public WindowTest {
 // first digit the field once scrolled out of sight ("002176").
 TEST_F(BalanceField, ShowsAMillionWholeAfterCreditsByClicks) {
   std::vector<Value> script(89, 100);
-  script.insert(script.end(), {20, 20, 5, 2, 1});
+  for (const Value v : std::initializer_list<Value>{20, 20, 5, 2, 1}) script.push_back(v);
   Open(script);
   MoveScrollBarTo(94);
   Click(Form().ValueBtn);
