@@ -1,12 +1,12 @@
 #include "ui/main_window.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
 
 #include "ui/colours.h"
+#include "ui/controls/announcer.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/panel_status_bar.h"
@@ -60,22 +60,28 @@ void ShowInRow(StringGrid& grid, Position k, Value v) {
   grid.SetCell(1, k - 1, Decimal(v));
 }
 
-// Every verdict is announced to assistive technology once: a new text by the label itself, an
-// unchanged one here.
 void ShowVerdict(QLabel& label, const char* text) {
-  const QString verdict = QString::fromUtf8(text);
-  if (label.text() == verdict) {
-    QAccessibleEvent unchanged(&label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&unchanged);
-  } else {
-    label.setText(verdict);
-  }
+  label.setText(QString::fromUtf8(text));
   label.adjustSize();  // sized to its text
 }
 
+// What a screen reader hears after a handler: in one breath, what changed for a sighted user.
+// A draw tells the total and the verdict; the counts wait in the status bar until asked for.
+QString DrawnAnnouncement(const QString& total, const Verdict& verdict) {
+  return QStringLiteral("%1; %2; %3")
+      .arg(total, QString::fromUtf8(verdict.sum), QString::fromUtf8(verdict.main));
+}
+QString SortedAnnouncement(Count sorted) {
+  return QStringLiteral("%1 Eurowerte sortiert").arg(Decimal(sorted));
+}
+QString CreditedAnnouncement(const QString& balanceName, unsigned balance) {
+  return QStringLiteral("%1: %2").arg(balanceName, Decimal(balance));
+}
+const QString kRetriedAnnouncement = QStringLiteral("Felder und Statusleiste geleert");
+
 }  // namespace
 
-TForm1::TForm1(IndexSource& indices) : indices_(indices) {
+TForm1::TForm1(IndexSource& indices) : announcer_(new Announcer(this)), indices_(indices) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Nachlasswaage"));
   move(208, 164);
@@ -130,6 +136,7 @@ void TForm1::ValueBtnClick() {
     StatusBar->SetPanelText(CountPanel(k), Decimal(estate_.DenominationCounts[k]));
   }
   StatusBar->SetPanelText(kSumPanel, Decimal(estate_.ValueSum));
+  announcer_->Announce(DrawnAnnouncement(StatusBar->ReadPanel(kSumPanel), verdict));
 }
 
 void TForm1::SortBtnClick() {
@@ -140,6 +147,7 @@ void TForm1::SortBtnClick() {
     ListBoxSorted->addItem(Decimal(v));
     ShowInRow(*StringGridSorted, k, v);
   }
+  announcer_->Announce(SortedAnnouncement(estate_.SortCount));
 }
 
 void TForm1::CarryBtnClick() {
@@ -150,6 +158,7 @@ void TForm1::CarryBtnClick() {
   // Rows beyond this credit would stand beside a balance that does not include them.
   StringGridSister1->ClearRowsFrom(estate_.SortCount);
   Sister1Edit->setText(Decimal(balance));
+  announcer_->Announce(CreditedAnnouncement(Sister1Edit->accessibleName(), balance));
 }
 
 void TForm1::RetryBtnClick() {
@@ -165,6 +174,7 @@ void TForm1::RetryBtnClick() {
     StatusBar->SetPanelText(CountPanel(k), kUnknown);
   }
   StatusBar->SetPanelText(kSumPanel, kUnknown);
+  announcer_->Announce(kRetriedAnnouncement);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

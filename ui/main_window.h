@@ -10,6 +10,7 @@
 
 #include "core/estate.h"
 
+class Announcer;
 class BitmapButton;
 class ListBox;
 class PanelStatusBar;
@@ -86,6 +87,8 @@ class TForm1 : public QWidget {
   void BuildControls();
   void SwitchButtons(Moment moment);
 
+  // Tells a screen reader what each handler changed, as a sighted user sees it change.
+  Announcer* announcer_;
   IndexSource& indices_;
   Estate estate_;
   // How many values the last draw made: a sort takes these, wherever the scroll bar has moved

@@ -213,6 +213,10 @@ class Reader:
         self.heard = []
         self._listener = Atspi.EventListener.new(self._hear)
         self._listener.register("object:property-change:accessible-name")
+        # What appears, by role and name: a screen reader speaks a notification as it appears.
+        self.shown = []
+        self._shown_listener = Atspi.EventListener.new(self._see)
+        self._shown_listener.register("object:state-changed:showing")
 
     def _hear(self, event):
         try:
@@ -220,9 +224,18 @@ class Reader:
         except GLib.Error:
             pass
 
+    def _see(self, event):
+        if not event.detail1:
+            return
+        try:
+            self.shown.append((event.source.get_role_name(), event.source.get_name()))
+        except GLib.Error:
+            pass
+
     def forget(self):
         pump_events(0.05)
         self.heard = []
+        self.shown = []
 
     def application(self):
         desktop = Atspi.get_desktop(0)

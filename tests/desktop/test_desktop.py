@@ -115,19 +115,21 @@ class Window:
 
 
 def announcements(reader):
-    """The names announced since the last call, by role."""
+    """The names announced and the objects shown since the last call, by role."""
     pump_events(0.5)
-    heard = collections.Counter(reader.heard)
+    heard, shown = collections.Counter(reader.heard), collections.Counter(reader.shown)
     reader.forget()
-    return heard
+    return heard, shown
 
 
-def expect_one_announcement_each(heard, values):
-    """One announcement of each verdict label and each status value, for one draw."""
+def expect_one_announcement_each(announced, values):
+    """For one draw: one notification of the total and the verdict, and one new name of each
+    status value."""
+    heard, shown = announced
     total = sum(values)
     verdict = [EVEN_SUM, INHERIT] if total % 2 == 0 else [ODD_SUM, CONVENT]
-    for text in verdict:
-        expect_equal(heard[("label", text)], 1, f"announcements of {text!r}")
+    expect_equal(shown[("notification", "; ".join([f"Summe: {total}", *verdict]))], 1,
+                 "notifications of the total and the verdict")
     tally = collections.Counter(values)
     for caption, d in zip(CAPTIONS, DENOMINATIONS):
         expect_equal(heard[("label", f"{caption}: {tally[d]}")], 1,
@@ -184,7 +186,7 @@ def x11_course(program_command):
     """A whole course by keyboard and mouse on X11, read back through the accessibility bus."""
     with Desktop("x11") as desktop:
         # On this seed the four draws of ten pieces give an even, two odd and an even total:
-        # each verdict label is announced once whether its text changes or not.
+        # each verdict is announced once whether its text changes or not.
         program = desktop.start_program([*program_command, "--seed", "1"], "xcb")
         reader = Reader()
         window = Window(reader)

@@ -6,6 +6,7 @@
 #include <QAccessibleInterface>
 #include <QGroupBox>
 
+#include "ui/controls/announcer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -95,6 +96,34 @@ TEST_F(WindowTest, ValuePanelsAreReadWithTheirCaptions) {
                                   "Anzahl 100 Euro-Schiene: 0", "Summe: 7"}));
   Click(Form().RetryBtn);
   EXPECT_EQ(ValuePanelNames(Form()), atStart);
+}
+
+// A screen reader hears what a handler changed from a notification that appears with it in
+// brief; the counts stay in the status bar, to be read on request.
+TEST_F(WindowTest, EachHandlerIsAnnouncedInBrief) {
+  Open({1, 2, 2, 2, 2, 2, 2, 2});
+  auto* announcer = Form().findChild<Announcer*>();
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+  EXPECT_FALSE(announcer->isVisible());
+  const std::vector<std::pair<QWidget*, QString>> course{
+      {Form().ValueBtn,
+       "Summe: 7; ... die Gesamtsumme ist ungerade; ... das Erbe fällt dem Kloster zu!!!"},
+      {Form().SortBtn, "4 Eurowerte sortiert"},
+      {Form().CarryBtn, "Kontostand Agnes: 7"},
+      {Form().CarryBtn, "Kontostand Agnes: 14"},
+      {Form().RetryBtn, "Felder und Statusleiste geleert"},
+      {Form().ValueBtn,
+       "Summe: 8; ... die Gesamtsumme ist gerade; ... die Schwestern könnten also erben!!!"},
+  };
+  for (const auto& [button, heard] : course) {
+    Click(button);
+    EXPECT_EQ(AccessibleName(announcer), heard) << button->objectName();
+    EXPECT_TRUE(announcer->isVisible()) << button->objectName();
+  }
+  // It takes no room, no focus and no click: the window looks and works as before.
+  EXPECT_TRUE(announcer->rect().isEmpty());
+  EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(WindowTest, AGridIsATableOfItsCellsWithoutHeaders) {

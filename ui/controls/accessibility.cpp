@@ -36,6 +36,7 @@ QAccessibleInterface* ReadControl(const QString& className, QObject* object) {
   if (widget == nullptr) return nullptr;
   if (className == u"StringGrid") return new StringGridAccessible(static_cast<StringGrid*>(widget));
   if (className == u"PanelStatusBar") return new StatusBarAccessible(widget);
+  if (className == u"Announcer") return new QAccessibleWidget(widget, QAccessible::Notification);
   if (className == u"QFrame") return new QAccessibleWidget(widget, QAccessible::Pane);
   if (className == u"QWidget" && widget->isWindow()) {
     return new QAccessibleWidget(widget, QAccessible::Window);

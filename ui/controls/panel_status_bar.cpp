@@ -41,13 +41,16 @@ void PanelStatusBar::SetPanelText(int panel, const QString& text) {
   const auto index = static_cast<std::size_t>(panel);
   panels_.at(index)->setText(text);
   // A new name is announced to assistive technology.
-  if (!captions_[index].isEmpty()) {
-    panels_[index]->setAccessibleName(ReadWithCaption(captions_[index], text));
-  }
+  if (!captions_[index].isEmpty()) panels_[index]->setAccessibleName(ReadPanel(panel));
 }
 
 QString PanelStatusBar::PanelText(int panel) const {
   return panels_.at(static_cast<std::size_t>(panel))->text();
+}
+
+QString PanelStatusBar::ReadPanel(int panel) const {
+  const QString& caption = captions_.at(static_cast<std::size_t>(panel));
+  return caption.isEmpty() ? PanelText(panel) : ReadWithCaption(caption, PanelText(panel));
 }
 
 void PanelStatusBar::resizeEvent(QResizeEvent* event) {

@@ -22,6 +22,8 @@ class PanelStatusBar : public QWidget {
   void AddPanel(const QString& text, int width, std::optional<int> captionPanel = std::nullopt);
   void SetPanelText(int panel, const QString& text);
   QString PanelText(int panel) const;
+  // A panel as assistive technology reads it: a value with its caption, a caption alone.
+  QString ReadPanel(int panel) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
