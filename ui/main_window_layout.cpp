@@ -64,8 +64,7 @@ struct ControlRow {
 // clang-format off
 const ControlRow kControls[] = {
     {.field = &TForm1::Panel1,     .name = "Panel1",     .parent = nullptr, .place = {0, 0, 1417, 465}},
-    {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19},
-     .accessibleName = "Statusleiste"},
+    {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19}},
     {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177},
      .text = "Eingabe-Operationen", .font = kWindowFont, .colour = clBlack},
     {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265},

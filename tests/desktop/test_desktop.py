@@ -49,14 +49,15 @@ class Window:
         self.unsorted_grid = find("table", "Unsortiertes Feld")
         self.sorted_grid = find("table", "Sortiertes Feld")
         self.agnes_grid = find("table", "Konto Agnes")
-        self.status_bar = find("status bar", "Statusleiste")
+        self.status_bar = find("status bar", "")
         self.buttons = {name: find("push button", name) for name in (
             "Eurowerte erstellen", "Sortieren", "Gutschrift Agnes Konto", "Wiederholen",
             "Schließen")}
 
     def status_values(self):
+        """The status bar's panels as a reader meets them: each value with its caption."""
         bar = self.status_bar
-        return [bar.get_child_at_index(i).get_name() for i in range(1, 16, 2)]
+        return [bar.get_child_at_index(i).get_name() for i in range(bar.get_child_count())]
 
     def showing(self, accessible):
         return "showing" in Reader.states(accessible)

@@ -32,7 +32,8 @@ TEST_F(WindowTest, ControlsHaveTheNamesReadBesideThem) {
       {Form().CarryBtn, "Gutschrift Agnes Konto"},
       {Form().RetryBtn, "Wiederholen"},
       {Form().CloseBtn, "Schließen"},
-      {Form().StatusBar, "Statusleiste"},
+      // Its role says what it is; a name would say it again.
+      {Form().StatusBar, ""},
   };
   for (const auto& [control, name] : expected) {
     EXPECT_EQ(AccessibleName(control), name) << control->objectName();
@@ -60,14 +61,17 @@ TEST_F(WindowTest, TheWindowIsAWindowAndItsPartsArePanels) {
   EXPECT_EQ(AccessibleName(&Form()), "Nachlasswaage");
 }
 
-// A reader meets the status bar's sixteen panels, not its size grip.
-TEST_F(WindowTest, TheStatusBarShowsAReaderItsPanelsOnly) {
+// A reader meets the status bar's eight values, each read with its caption, and neither the
+// captions on their own nor the size grip: a caption would otherwise be read three times, on
+// its own, as the value's label and in the value's name.
+TEST_F(WindowTest, TheStatusBarShowsAReaderItsValuesOnly) {
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form().StatusBar);
-  ASSERT_EQ(bar->childCount(), 16);
+  ASSERT_EQ(bar->childCount(), 8);
   for (int i = 0; i < bar->childCount(); ++i) {
     QAccessibleInterface* panel = bar->child(i);
-    EXPECT_EQ(panel->object()->objectName(), QStringLiteral("Panel%1").arg(i));
+    EXPECT_EQ(panel->object()->objectName(), QStringLiteral("Panel%1").arg(2 * i + 1));
     EXPECT_EQ(bar->indexOfChild(panel), i);
+    EXPECT_TRUE(panel->relations().isEmpty()) << "panel " << 2 * i + 1;
   }
 }
 
