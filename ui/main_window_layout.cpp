@@ -91,7 +91,7 @@ const ControlRow kControls[] = {
      .text = "Sortiertes Feld"},
     {.field = &TForm1::ListBoxValue, .name = "ListBoxValue", .parent = "GroupBox4", .place = {16, 24, 121, 121},
      .font = kValueFont, .colour = clYellow, .background = clGreen, .itemHeight = 18,
-     .accessibleName = "Unsortiertes Feld, Liste"},
+     .accessibleName = "Unsortiertes Feld"},
     {.field = &TForm1::StringGridValue, .name = "StringGridValue", .parent = "GroupBox4", .place = {224, 41, 153, 104},
      .font = kValueFont, .colour = clWhite, .background = clNavy,
      .accessibleName = "Unsortiertes Feld"},
@@ -101,7 +101,7 @@ const ControlRow kControls[] = {
      .text = "EURO"},
     {.field = &TForm1::ListBoxSorted, .name = "ListBoxSorted", .parent = "GroupBox5", .place = {16, 24, 121, 121},
      .font = kValueFont, .colour = clYellow, .background = clPurple, .itemHeight = 18,
-     .accessibleName = "Sortiertes Feld, Liste"},
+     .accessibleName = "Sortiertes Feld"},
     {.field = &TForm1::StringGridSorted, .name = "StringGridSorted", .parent = "GroupBox5", .place = {264, 40, 153, 105},
      .font = kValueFont, .colour = clWhite, .background = clMaroon,
      .accessibleName = "Sortiertes Feld"},
@@ -141,8 +141,11 @@ const ControlRow kControls[] = {
 };
 // clang-format on
 
-// Every string grid of the window has these.
-constexpr GridSettings kGridSettings{.columns = 2, .rows = 100, .rowHeight = 15, .columnWidth = 64};
+// Every string grid of the window has these. A grid shows positions and values, under the
+// headings that stand above the value grids.
+constexpr const char* kGridColumnHeadings[] = {"Platz", "EURO"};
+constexpr GridSettings kGridSettings{
+    .columnHeadings = kGridColumnHeadings, .rows = 100, .rowHeight = 15, .columnWidth = 64};
 
 struct StatusPanelRow {
   const char* text;

@@ -1,7 +1,8 @@
 // What assistive technology learns of the window: a German name for every control that takes
-// the focus or shows a value, the roles of the window and its parts, and the grids as tables of
-// their cells. What it is told when values change needs a platform's accessibility bridge,
-// which the offscreen platform has not; the desktop tests listen for it.
+// the focus or shows a value, the roles of the window and its parts, the grids as tables of
+// their cells under named columns, and what each handler announces. How it is told of changes
+// needs a platform's accessibility bridge, which the offscreen platform has not; the desktop
+// tests listen for it, and Orca's test hears it.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QGroupBox>
@@ -20,9 +21,10 @@ TEST_F(WindowTest, ControlsHaveTheNamesReadBesideThem) {
   const std::vector<std::pair<QWidget*, QString>> expected{
       {Form().ValScB, "Aktuell"},
       {Form().ValueEdit, "Aktuell"},
-      {Form().ListBoxValue, "Unsortiertes Feld, Liste"},
+      // A list and a grid of one group are told apart by their roles.
+      {Form().ListBoxValue, "Unsortiertes Feld"},
       {Form().StringGridValue, "Unsortiertes Feld"},
-      {Form().ListBoxSorted, "Sortiertes Feld, Liste"},
+      {Form().ListBoxSorted, "Sortiertes Feld"},
       {Form().StringGridSorted, "Sortiertes Feld"},
       {Form().StringGridSister1, "Konto Agnes"},
       {Form().StringGridSister2, "Konto Berthe"},
@@ -130,12 +132,22 @@ TEST_F(WindowTest, EachHandlerIsAnnouncedInBrief) {
   EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(WindowTest, AGridIsATableOfItsCellsWithoutHeaders) {
+// A grid is a table whose children are its cells; each cell's column is named by the heading
+// that stands above the value grids, which a reader says with the cell. The headings are not
+// shown on the grids, so they are not among the table's children.
+TEST_F(WindowTest, AGridIsATableOfItsCellsUnderNamedColumns) {
   Open({20, 5});
   Click(Form().ValueBtn);
+  const QString headings[] = {"Platz", "EURO"};
+  for (StringGrid* any : Form().findChildren<StringGrid*>()) {
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(any)->tableInterface();
+    ASSERT_NE(table, nullptr) << any->objectName();
+    for (int column = 0; column < 2; ++column) {
+      EXPECT_EQ(table->columnDescription(column), headings[column]) << any->objectName();
+    }
+  }
   QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form().StringGridValue);
   QAccessibleTableInterface* table = grid->tableInterface();
-  ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rowCount(), 100);
   EXPECT_EQ(table->columnCount(), 2);
   ASSERT_EQ(grid->childCount(), 200);
@@ -147,7 +159,11 @@ TEST_F(WindowTest, AGridIsATableOfItsCellsWithoutHeaders) {
     EXPECT_EQ(cell->text(QAccessible::Name), name) << "child " << index;
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), index / 2);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), index % 2);
-    EXPECT_TRUE(cell->tableCellInterface()->columnHeaderCells().isEmpty());
+    const QList<QAccessibleInterface*> header = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(header.size(), 1) << "child " << index;
+    EXPECT_EQ(header[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(header[0]->text(QAccessible::Name), headings[index % 2]) << "child " << index;
+    EXPECT_EQ(header[0]->parent(), grid);
     EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty());
     EXPECT_EQ(grid->indexOfChild(cell), index);
     EXPECT_EQ(cell->parent(), grid);

@@ -1,15 +1,19 @@
-// A grid of text cells without headers: fixed columns and rows, every row and column of one
+// A grid of text cells without headers (its columns are named for assistive technology alone):
+// fixed columns and rows, every row and column of one
 // size, a vertical scroll bar only and without a menu, cells the user can neither edit nor
 // select, and a focus mark on the current cell that shows on any background. The program
 // writes the cells; the grid shows them.
 #pragma once
 
 #include <QTableView>
+#include <span>
 
 class StringGridModel;
 
 struct GridSettings {
-  int columns;
+  // One column for each heading, in UTF-8: what the column holds, as assistive technology
+  // names it. The grid shows no headers.
+  std::span<const char* const> columnHeadings;
   int rows;
   int rowHeight;
   int columnWidth;
