@@ -52,7 +52,10 @@ struct ControlRow {
   bool visible = true;
   ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
   Range range = {};                          // scroll bars only
-  int itemHeight = 0;                        // list boxes only
+  // Scroll bars only: what the position chooses, which a reader is told with the range; the
+  // window shows it by the ends' numbers and the count beside the bar.
+  const char* chooses = "";
+  int itemHeight = 0;  // list boxes only
   // For assistive technology, where the control's own text does not say what it shows: from
   // what a sighted user reads beside it.
   const char* accessibleName = nullptr;
@@ -72,7 +75,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265},
      .text = "Ablaufsteuerung"},
     {.field = &TForm1::ValScB,     .name = "ValScB",     .parent = "GroupBox1", .place = {16, 32, 337, 17},
-     .range = {4, 100, 4, 1, 20}, .accessibleName = "Aktuell"},
+     .range = {4, 100, 4, 1, 20}, .chooses = "Anzahl der Eurowerte", .accessibleName = "Aktuell"},
     {.field = &TForm1::ValueBtn,   .name = "ValueBtn",   .parent = "GroupBox1", .place = {16, 128, 145, 25},
      .text = "Eurowerte erstellen", .buttonKind = ButtonKind::bkOK},
     {.field = &TForm1::StaticText1, .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17},
@@ -186,6 +189,10 @@ Control* Create(const ControlRow& row, QWidget* parent) {
     bar->setValue(row.range.position);
     bar->setSingleStep(row.range.smallChange);
     bar->setPageStep(row.range.largeChange);
+    bar->setAccessibleDescription(QStringLiteral("%1, von %2 bis %3")
+                                      .arg(QString::fromUtf8(row.chooses))
+                                      .arg(row.range.min)
+                                      .arg(row.range.max));
     return bar;
   } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
     auto* bar = new PanelStatusBar(parent);

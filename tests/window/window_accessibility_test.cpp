@@ -42,6 +42,13 @@ TEST_F(WindowTest, ControlsHaveTheNamesReadBesideThem) {
   }
 }
 
+// The count's caption names the scroll bar; what it chooses and between which ends, which the
+// window shows by the numbers at its ends, a reader hears from its description.
+TEST_F(WindowTest, TheScrollBarTellsAReaderWhatItChoosesAndItsRange) {
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form().ValScB);
+  EXPECT_EQ(bar->text(QAccessible::Description), "Anzahl der Eurowerte, von 4 bis 100");
+}
+
 // Qt names a group that has no name of its own after the group around it.
 TEST_F(WindowTest, EveryGroupIsNamedByItsOwnTitle) {
   for (QGroupBox* group : Form().findChildren<QGroupBox*>()) {
