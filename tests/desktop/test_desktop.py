@@ -108,8 +108,7 @@ class Window:
                  and not Reader.lines(self.sorted_list))
         expect_equal(self.status_values(),
                      [f"{caption}: ?" for caption in CAPTIONS] + ["Summe: ?"], "status bar")
-        check(not any(self.showing(label) for label in self.verdict_labels()),
-              "the verdict is still shown after a retry")
+        check(not self.verdict_labels(), "the verdict is still there after a retry")
 
     def expect_focus(self, accessible, what):
         wait_for(f"the focus on {what}", lambda: "focused" in Reader.states(accessible))

@@ -56,10 +56,31 @@ TEST_F(WindowTest, EveryGroupIsNamedByItsOwnTitle) {
   }
 }
 
+// A reader meets the controls that are shown: the verdict joins its group when a draw shows it
+// and leaves on a retry. Orca, having met a label hidden, kept it invisible once it was shown.
+TEST_F(WindowTest, AReaderMeetsTheShownControlsOnly) {
+  QAccessibleInterface* group = QAccessible::queryAccessibleInterface(Form().GroupBox2);
+  const auto children = [group] {
+    std::vector<QString> names;
+    for (int i = 0; i < group->childCount(); ++i) {
+      names.push_back(group->child(i)->object()->objectName());
+      EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+    }
+    return names;
+  };
+  const std::vector<QString> hidden{"GroupBox6", "GroupBox7"};
+  EXPECT_EQ(children(), hidden);
+  Click(Form().ValueBtn);
+  EXPECT_EQ(children(), (std::vector<QString>{"MainLabel", "SumLabel", "GroupBox6", "GroupBox7"}));
+  Click(Form().RetryBtn);
+  EXPECT_EQ(children(), hidden);
+}
+
 TEST_F(WindowTest, TheWindowIsAWindowAndItsPartsArePanels) {
   const std::vector<std::pair<QWidget*, QAccessible::Role>> expected{
       {&Form(), QAccessible::Window},
       {Form().Panel1, QAccessible::Pane},
+      {Form().GroupBox2, QAccessible::Grouping},
       {Form().StatusBar, QAccessible::StatusBar},
       {Form().StringGridValue, QAccessible::Table},
   };

@@ -54,8 +54,8 @@ QString PanelStatusBar::ReadPanel(int panel) const {
   return caption.isEmpty() ? PanelText(panel) : ReadWithCaption(caption, PanelText(panel));
 }
 
-QList<QLabel*> PanelStatusBar::ReadPanels() const {
-  QList<QLabel*> read;
+QWidgetList PanelStatusBar::ReadPanels() const {
+  QWidgetList read;
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (!isCaption_[i]) read.push_back(panels_[i]);
   }

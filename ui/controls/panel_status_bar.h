@@ -26,7 +26,7 @@ class PanelStatusBar : public QWidget {
   QString ReadPanel(int panel) const;
   // The panels that assistive technology meets, left to right: a caption is read with its
   // value, not on its own.
-  QList<QLabel*> ReadPanels() const;
+  QWidgetList ReadPanels() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
