@@ -168,6 +168,15 @@ class Desktop:
         """Starts the program; traced: under strace, which must then come first in command."""
         return self._spawn(command, self.program_environment(platform, home, traced), **options)
 
+    def folder(self, name):
+        """A fresh folder of this run, removed with it."""
+        return self._folder(name)
+
+    def start_helper(self, command, environment, **options):
+        """Starts a helper of the desktop, such as a screen reader, in an environment of its
+        own; it carries this run's mark, so that it ends with the run, and whatever it starts."""
+        return self._spawn(command, dict(environment, **{MARK: self.run}), **options)
+
     def marked_processes(self):
         """The processes still running with this run's mark, other than this one."""
         found = []
