@@ -96,9 +96,10 @@ class SpeechLog:
                 self.lines.extend(line.decode("utf-8", "replace") for line in lines)
 
     def close(self):
+        """Call once Orca has ended: the reader then comes to the terminal's end."""
         os.close(self._writer)
-        os.close(self._terminal)
         self._reader.join(5)
+        os.close(self._terminal)
 
     def mark(self):
         with self._lock:
@@ -126,8 +127,8 @@ def containing(text):
 class Orca:
     """Orca on the desktop, as a new user starts it: default settings, German."""
 
-    def __init__(self, desktop):
-        self.log = SpeechLog()
+    def __init__(self, desktop, log):
+        self.log = log
         home = desktop.folder("orca-home")
         config = os.path.join(home, ".config")
         speechd = os.path.join(config, "speech-dispatcher")
@@ -183,9 +184,6 @@ class Orca:
                 heard, quiet_since = self.log.mark(), time.monotonic()
         return self.log.said(since)
 
-    def close(self):
-        self.log.close()
-
 
 class Course:
     """Real keys through XTEST, and what Orca says after each."""
@@ -213,18 +211,19 @@ def status_bar(reader):
 
 
 def orca_course(program_command):
-    if other_orcas():
-        raise Skipped("another Orca of this user runs; the test would disturb it")
     turn = take_turn()
     try:
-        with Desktop("x11") as desktop:
-            orca = Orca(desktop)
-            try:
+        if other_orcas():
+            raise Skipped("another Orca of this user runs; the test would disturb it")
+        log = SpeechLog()
+        try:
+            with Desktop("x11") as desktop:
+                orca = Orca(desktop, log)
                 hear_the_course(desktop, orca, program_command)
                 wait_for("speech through speech-dispatcher's dummy module",
                          lambda: os.path.exists(orca.played))
-            finally:
-                orca.close()
+        finally:
+            log.close()
     finally:
         turn.close()
 
