@@ -1,8 +1,8 @@
-// A grid of text cells without headers (its columns are named for assistive technology alone):
-// fixed columns and rows, every row and column of one
+// A grid of text cells without headers: fixed columns and rows, every row and column of one
 // size, a vertical scroll bar only and without a menu, cells the user can neither edit nor
 // select, and a focus mark on the current cell that shows on any background. The program
-// writes the cells; the grid shows them.
+// writes the cells; the grid shows them. Its columns have headings for assistive technology
+// alone.
 #pragma once
 
 #include <QTableView>
