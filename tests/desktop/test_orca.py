@@ -49,9 +49,17 @@ def check(condition, message):
 
 
 def other_orcas():
-    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                           capture_output=True, text=True)
-    return found.stdout.split()
+    """The processes of this user that are named orca, as Orca looks for them."""
+    found = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/comm") as comm:
+                named_orca = comm.read().strip() == "orca"
+            if named_orca and os.stat(f"/proc/{entry}").st_uid == os.getuid():
+                found.append(int(entry))
+        except OSError:
+            continue
+    return found
 
 
 def take_turn(seconds=120):
