@@ -192,6 +192,13 @@ class Orca:
                 heard, quiet_since = self.log.mark(), time.monotonic()
         return self.log.said(since)
 
+    def end(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failed("Orca did not end within 10 s of being told to")
+
 
 class Course:
     """Real keys through XTEST, and what Orca says after each."""
@@ -310,6 +317,10 @@ def hear_the_course(desktop, orca, program_command):
     check(heard.count("Benachrichtigung Felder und Statusleiste geleert.") == 1,
           f"the retry: {heard}")
 
+    # Orca ends before the program: Qt's accessibility bridge would leak the requests and key
+    # events of Orca's that it holds when the program ends in the middle of them, and the
+    # sanitizers would report that.
+    orca.end()
     subprocess.run(["xdotool", "key", "alt+c"], env=desktop.environment, check=True, timeout=30)
     try:
         status = program.wait(timeout=30)
