@@ -1,12 +1,12 @@
 #include "ui/main_window.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <array>
 
 #include "ui/colours.h"
+#include "ui/controls/announcer.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/form_scroll_bars.h"
 #include "ui/controls/list_box.h"
@@ -62,22 +62,29 @@ void ShowInRow(StringGrid& grid, Position k, Value v) {
   grid.SetCell(1, k - 1, Decimal(v));
 }
 
-// Every verdict is announced to assistive technology once: a new text by the label itself, an
-// unchanged one here.
 void ShowVerdict(QLabel& label, const char* text) {
-  const QString verdict = QString::fromUtf8(text);
-  if (label.text() == verdict) {
-    QAccessibleEvent unchanged(&label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&unchanged);
-  } else {
-    label.setText(verdict);
-  }
+  label.setText(QString::fromUtf8(text));
   label.adjustSize();  // sized to its text
 }
 
+// What a screen reader hears after a handler: in one breath, what changed for a sighted user.
+// A draw tells the total and the verdict; the counts wait in the status bar until asked for.
+QString DrawnAnnouncement(const QString& total, const Verdict& verdict) {
+  return QStringLiteral("%1; %2; %3")
+      .arg(total, QString::fromUtf8(verdict.sum), QString::fromUtf8(verdict.main));
+}
+QString SortedAnnouncement(Count sorted) {
+  return QStringLiteral("%1 Eurowerte sortiert").arg(Decimal(sorted));
+}
+QString CreditedAnnouncement(const QString& balanceName, unsigned balance) {
+  return QStringLiteral("%1: %2").arg(balanceName, Decimal(balance));
+}
+const QString kRetriedAnnouncement = QStringLiteral("Felder und Statusleiste geleert");
+
 }  // namespace
 
-TForm1::TForm1(IndexSource& indices, double layoutScale) : indices_(indices) {
+TForm1::TForm1(IndexSource& indices, double layoutScale)
+    : announcer_(new Announcer(this)), indices_(indices) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Nachlasswaage"));
   BuildControls(LayoutScale(layoutScale));
@@ -133,6 +140,7 @@ void TForm1::ValueBtnClick() {
     StatusBar->SetPanelText(CountPanel(k), Decimal(estate_.DenominationCounts[k]));
   }
   StatusBar->SetPanelText(kSumPanel, Decimal(estate_.ValueSum));
+  announcer_->Announce(DrawnAnnouncement(StatusBar->ReadPanel(kSumPanel), verdict));
 }
 
 void TForm1::SortBtnClick() {
@@ -143,6 +151,7 @@ void TForm1::SortBtnClick() {
     ListBoxSorted->addItem(Decimal(v));
     ShowInRow(*StringGridSorted, k, v);
   }
+  announcer_->Announce(SortedAnnouncement(estate_.SortCount));
 }
 
 void TForm1::CarryBtnClick() {
@@ -153,6 +162,7 @@ void TForm1::CarryBtnClick() {
   // Rows beyond this credit would stand beside a balance that does not include them.
   StringGridSister1->ClearRowsFrom(estate_.SortCount);
   ShowBalance(balance);
+  announcer_->Announce(CreditedAnnouncement(Sister1Edit->accessibleName(), balance));
 }
 
 // Agnes's balance is kept exact up to ten digits, while its field was laid out for at most six
@@ -191,6 +201,7 @@ void TForm1::RetryBtnClick() {
     StatusBar->SetPanelText(CountPanel(k), kUnknown);
   }
   StatusBar->SetPanelText(kSumPanel, kUnknown);
+  announcer_->Announce(kRetriedAnnouncement);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

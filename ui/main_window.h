@@ -11,6 +11,7 @@
 
 #include "core/estate.h"
 
+class Announcer;
 class BitmapButton;
 class FormScrollBars;
 class LayoutScale;
@@ -97,6 +98,8 @@ class TForm1 : public QWidget {
   void BuildControls(const LayoutScale& scale);
   void SwitchButtons(Moment moment);
 
+  // Tells a screen reader what each handler changed, as a sighted user sees it change.
+  Announcer* announcer_;
   // Reach the controls when the window is smaller than they need.
   FormScrollBars* scrollBars_;
   IndexSource& indices_;

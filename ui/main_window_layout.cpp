@@ -53,7 +53,10 @@ struct ControlRow {
   bool visible = true;
   ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
   Range range = {};                          // scroll bars only
-  int itemHeight = 0;                        // list boxes only
+  // Scroll bars only: what the position chooses, which a reader is told with the range; the
+  // window shows it by the ends' numbers and the count beside the bar.
+  const char* chooses = "";
+  int itemHeight = 0;  // list boxes only
   // For assistive technology, where the control's own text does not say what it shows: from
   // what a sighted user reads beside it.
   const char* accessibleName = nullptr;
@@ -65,8 +68,7 @@ struct ControlRow {
 // clang-format off
 const ControlRow kControls[] = {
     {.field = &TForm1::Panel1,     .name = "Panel1",     .parent = nullptr, .place = {0, 0, 1417, 465}},
-    {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19},
-     .accessibleName = "Statusleiste"},
+    {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19}},
     {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177},
      .text = "Eingabe-Operationen", .font = kWindowFont, .colour = clBlack},
     {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265},
@@ -74,7 +76,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265},
      .text = "Ablaufsteuerung"},
     {.field = &TForm1::ValScB,     .name = "ValScB",     .parent = "GroupBox1", .place = {16, 32, 337, 17},
-     .range = {4, 100, 4, 1, 20}, .accessibleName = "Aktuell"},
+     .range = {4, 100, 4, 1, 20}, .chooses = "Anzahl der Eurowerte", .accessibleName = "Aktuell"},
     {.field = &TForm1::ValueBtn,   .name = "ValueBtn",   .parent = "GroupBox1", .place = {16, 128, 145, 25},
      .text = "Eurowerte erstellen", .buttonKind = ButtonKind::bkOK},
     {.field = &TForm1::StaticText1, .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17},
@@ -93,7 +95,7 @@ const ControlRow kControls[] = {
      .text = "Sortiertes Feld"},
     {.field = &TForm1::ListBoxValue, .name = "ListBoxValue", .parent = "GroupBox4", .place = {16, 24, 121, 121},
      .font = kValueFont, .colour = clYellow, .background = clGreen, .itemHeight = 18,
-     .accessibleName = "Unsortiertes Feld, Liste"},
+     .accessibleName = "Unsortiertes Feld"},
     {.field = &TForm1::StringGridValue, .name = "StringGridValue", .parent = "GroupBox4", .place = {224, 41, 153, 104},
      .font = kValueFont, .colour = clWhite, .background = clNavy,
      .accessibleName = "Unsortiertes Feld"},
@@ -103,7 +105,7 @@ const ControlRow kControls[] = {
      .text = "EURO"},
     {.field = &TForm1::ListBoxSorted, .name = "ListBoxSorted", .parent = "GroupBox5", .place = {16, 24, 121, 121},
      .font = kValueFont, .colour = clYellow, .background = clPurple, .itemHeight = 18,
-     .accessibleName = "Sortiertes Feld, Liste"},
+     .accessibleName = "Sortiertes Feld"},
     {.field = &TForm1::StringGridSorted, .name = "StringGridSorted", .parent = "GroupBox5", .place = {264, 40, 153, 105},
      .font = kValueFont, .colour = clWhite, .background = clMaroon,
      .accessibleName = "Sortiertes Feld"},
@@ -143,8 +145,11 @@ const ControlRow kControls[] = {
 };
 // clang-format on
 
-// Every string grid of the window has these.
-constexpr GridSettings kGridSettings{.columns = 2, .rows = 100, .rowHeight = 15, .columnWidth = 64};
+// Every string grid of the window has these. A grid shows positions and values, under the
+// headings that stand above the value grids.
+constexpr const char* kGridColumnHeadings[] = {"Platz", "EURO"};
+constexpr GridSettings kGridSettings{
+    .columnHeadings = kGridColumnHeadings, .rows = 100, .rowHeight = 15, .columnWidth = 64};
 
 struct StatusPanelRow {
   const char* text;
@@ -188,6 +193,10 @@ Control* Create(const ControlRow& row, QWidget* parent, const LayoutScale& scale
     bar->setValue(row.range.position);
     bar->setSingleStep(row.range.smallChange);
     bar->setPageStep(row.range.largeChange);
+    bar->setAccessibleDescription(QStringLiteral("%1, von %2 bis %3")
+                                      .arg(QString::fromUtf8(row.chooses))
+                                      .arg(row.range.min)
+                                      .arg(row.range.max));
     return bar;
   } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
     auto* bar = new PanelStatusBar(parent);

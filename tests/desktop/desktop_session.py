@@ -187,6 +187,15 @@ class Desktop:
         return self._spawn(command, self.program_environment(platform, home, traced, desktop),
                            **options)
 
+    def folder(self, name):
+        """A fresh folder of this run, removed with it."""
+        return self._folder(name)
+
+    def start_helper(self, command, environment, **options):
+        """Starts a helper of the desktop, such as a screen reader, in an environment of its
+        own; it carries this run's mark, so that it ends with the run, and whatever it starts."""
+        return self._spawn(command, dict(environment, **{MARK: self.run}), **options)
+
     def marked_processes(self):
         """The processes still running with this run's mark, other than this one."""
         found = []
@@ -232,6 +241,10 @@ class Reader:
         self.heard = []
         self._listener = Atspi.EventListener.new(self._hear)
         self._listener.register("object:property-change:accessible-name")
+        # What appears, by role and name: a screen reader speaks a notification as it appears.
+        self.shown = []
+        self._shown_listener = Atspi.EventListener.new(self._see)
+        self._shown_listener.register("object:state-changed:showing")
 
     def _hear(self, event):
         try:
@@ -239,9 +252,18 @@ class Reader:
         except GLib.Error:
             pass
 
+    def _see(self, event):
+        if not event.detail1:
+            return
+        try:
+            self.shown.append((event.source.get_role_name(), event.source.get_name()))
+        except GLib.Error:
+            pass
+
     def forget(self):
         pump_events(0.05)
         self.heard = []
+        self.shown = []
 
     def application(self):
         desktop = Atspi.get_desktop(0)

@@ -46,19 +46,20 @@ class Window:
         self.scroll_bar = find("scroll bar", "Aktuell")
         self.count_edit = find("text", "Aktuell")
         self.balance_edit = find("text", "Kontostand Agnes")
-        self.unsorted_list = find("list", "Unsortiertes Feld, Liste")
-        self.sorted_list = find("list", "Sortiertes Feld, Liste")
+        self.unsorted_list = find("list", "Unsortiertes Feld")
+        self.sorted_list = find("list", "Sortiertes Feld")
         self.unsorted_grid = find("table", "Unsortiertes Feld")
         self.sorted_grid = find("table", "Sortiertes Feld")
         self.agnes_grid = find("table", "Konto Agnes")
-        self.status_bar = find("status bar", "Statusleiste")
+        self.status_bar = find("status bar", "")
         self.buttons = {name: find("push button", name) for name in (
             "Eurowerte erstellen", "Sortieren", "Gutschrift Agnes Konto", "Wiederholen",
             "Schließen")}
 
     def status_values(self):
+        """The status bar's panels as a reader meets them: each value with its caption."""
         bar = self.status_bar
-        return [bar.get_child_at_index(i).get_name() for i in range(1, 16, 2)]
+        return [bar.get_child_at_index(i).get_name() for i in range(bar.get_child_count())]
 
     def showing(self, accessible):
         return "showing" in Reader.states(accessible)
@@ -109,27 +110,28 @@ class Window:
                  and not Reader.lines(self.sorted_list))
         expect_equal(self.status_values(),
                      [f"{caption}: ?" for caption in CAPTIONS] + ["Summe: ?"], "status bar")
-        check(not any(self.showing(label) for label in self.verdict_labels()),
-              "the verdict is still shown after a retry")
+        check(not self.verdict_labels(), "the verdict is still there after a retry")
 
     def expect_focus(self, accessible, what):
         wait_for(f"the focus on {what}", lambda: "focused" in Reader.states(accessible))
 
 
 def announcements(reader):
-    """The names announced since the last call, by role."""
+    """The names announced and the objects shown since the last call, by role."""
     pump_events(0.5)
-    heard = collections.Counter(reader.heard)
+    heard, shown = collections.Counter(reader.heard), collections.Counter(reader.shown)
     reader.forget()
-    return heard
+    return heard, shown
 
 
-def expect_one_announcement_each(heard, values):
-    """One announcement of each verdict label and each status value, for one draw."""
+def expect_one_announcement_each(announced, values):
+    """For one draw: one notification of the total and the verdict, and one new name of each
+    status value."""
+    heard, shown = announced
     total = sum(values)
     verdict = [EVEN_SUM, INHERIT] if total % 2 == 0 else [ODD_SUM, CONVENT]
-    for text in verdict:
-        expect_equal(heard[("label", text)], 1, f"announcements of {text!r}")
+    expect_equal(shown[("notification", "; ".join([f"Summe: {total}", *verdict]))], 1,
+                 "notifications of the total and the verdict")
     tally = collections.Counter(values)
     for caption, d in zip(CAPTIONS, DENOMINATIONS):
         expect_equal(heard[("label", f"{caption}: {tally[d]}")], 1,
@@ -253,7 +255,7 @@ def x11_course(program_command, desktop_name="generic"):
     with Desktop("x11", input_method=gnome) as desktop:
         home = prepare_home(desktop, desktop_name)
         # On this seed the four draws of ten pieces give an even, two odd and an even total:
-        # each verdict label is announced once whether its text changes or not.
+        # each verdict is announced once whether its text changes or not.
         program = desktop.start_program([*program_command, "--seed", "1"], "xcb",
                                         desktop=DESKTOPS[desktop_name])
         reader = Reader()
@@ -476,7 +478,8 @@ def on_screen(program_command, size, kind="x11", factor=None):
         window.expect_credited(values, 1)
 
         wanted = {"the sorted grid": window.sorted_grid,
-                  "the total": window.status_bar.get_child_at_index(15)}
+                  "the total": window.status_bar.get_child_at_index(
+                      window.status_bar.get_child_count() - 1)}
         across = [bar for bar in reader.find_all("scroll bar", "Fenster waagrecht")
                   if window.showing(bar)]
         if across:

@@ -1,11 +1,13 @@
 // What assistive technology learns of the window: a German name for every control that takes
-// the focus or shows a value, the roles of the window and its parts, and the grids as tables of
-// their cells. What it is told when values change needs a platform's accessibility bridge,
-// which the offscreen platform has not; the desktop tests listen for it.
+// the focus or shows a value, the roles of the window and its parts, the grids as tables of
+// their cells under named columns, and what each handler announces. How it is told of changes
+// needs a platform's accessibility bridge, which the offscreen platform has not; the desktop
+// tests listen for it, and Orca's test hears it.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QGroupBox>
 
+#include "ui/controls/announcer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -19,9 +21,10 @@ TEST_F(WindowTest, ControlsHaveTheNamesReadBesideThem) {
   const std::vector<std::pair<QWidget*, QString>> expected{
       {Form().ValScB, "Aktuell"},
       {Form().ValueEdit, "Aktuell"},
-      {Form().ListBoxValue, "Unsortiertes Feld, Liste"},
+      // A list and a grid of one group are told apart by their roles.
+      {Form().ListBoxValue, "Unsortiertes Feld"},
       {Form().StringGridValue, "Unsortiertes Feld"},
-      {Form().ListBoxSorted, "Sortiertes Feld, Liste"},
+      {Form().ListBoxSorted, "Sortiertes Feld"},
       {Form().StringGridSorted, "Sortiertes Feld"},
       {Form().StringGridSister1, "Konto Agnes"},
       {Form().StringGridSister2, "Konto Berthe"},
@@ -31,11 +34,19 @@ TEST_F(WindowTest, ControlsHaveTheNamesReadBesideThem) {
       {Form().CarryBtn, "Gutschrift Agnes Konto"},
       {Form().RetryBtn, "Wiederholen"},
       {Form().CloseBtn, "Schließen"},
-      {Form().StatusBar, "Statusleiste"},
+      // Its role says what it is; a name would say it again.
+      {Form().StatusBar, ""},
   };
   for (const auto& [control, name] : expected) {
     EXPECT_EQ(AccessibleName(control), name) << control->objectName();
   }
+}
+
+// The count's caption names the scroll bar; what it chooses and between which ends, which the
+// window shows by the numbers at its ends, a reader hears from its description.
+TEST_F(WindowTest, TheScrollBarTellsAReaderWhatItChoosesAndItsRange) {
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form().ValScB);
+  EXPECT_EQ(bar->text(QAccessible::Description), "Anzahl der Eurowerte, von 4 bis 100");
 }
 
 // Qt names a group that has no name of its own after the group around it.
@@ -45,10 +56,31 @@ TEST_F(WindowTest, EveryGroupIsNamedByItsOwnTitle) {
   }
 }
 
+// A reader meets the controls that are shown: the verdict joins its group when a draw shows it
+// and leaves on a retry. Orca, having met a label hidden, kept it invisible once it was shown.
+TEST_F(WindowTest, AReaderMeetsTheShownControlsOnly) {
+  QAccessibleInterface* group = QAccessible::queryAccessibleInterface(Form().GroupBox2);
+  const auto children = [group] {
+    std::vector<QString> names;
+    for (int i = 0; i < group->childCount(); ++i) {
+      names.push_back(group->child(i)->object()->objectName());
+      EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+    }
+    return names;
+  };
+  const std::vector<QString> hidden{"GroupBox6", "GroupBox7"};
+  EXPECT_EQ(children(), hidden);
+  Click(Form().ValueBtn);
+  EXPECT_EQ(children(), (std::vector<QString>{"MainLabel", "SumLabel", "GroupBox6", "GroupBox7"}));
+  Click(Form().RetryBtn);
+  EXPECT_EQ(children(), hidden);
+}
+
 TEST_F(WindowTest, TheWindowIsAWindowAndItsPartsArePanels) {
   const std::vector<std::pair<QWidget*, QAccessible::Role>> expected{
       {&Form(), QAccessible::Window},
       {Form().Panel1, QAccessible::Pane},
+      {Form().GroupBox2, QAccessible::Grouping},
       {Form().StatusBar, QAccessible::StatusBar},
       {Form().StringGridValue, QAccessible::Table},
   };
@@ -59,14 +91,17 @@ TEST_F(WindowTest, TheWindowIsAWindowAndItsPartsArePanels) {
   EXPECT_EQ(AccessibleName(&Form()), "Nachlasswaage");
 }
 
-// A reader meets the status bar's sixteen panels, not its size grip.
-TEST_F(WindowTest, TheStatusBarShowsAReaderItsPanelsOnly) {
+// A reader meets the status bar's eight values, each read with its caption, and neither the
+// captions on their own nor the size grip: a caption would otherwise be read three times, on
+// its own, as the value's label and in the value's name.
+TEST_F(WindowTest, TheStatusBarShowsAReaderItsValuesOnly) {
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form().StatusBar);
-  ASSERT_EQ(bar->childCount(), 16);
+  ASSERT_EQ(bar->childCount(), 8);
   for (int i = 0; i < bar->childCount(); ++i) {
     QAccessibleInterface* panel = bar->child(i);
-    EXPECT_EQ(panel->object()->objectName(), QStringLiteral("Panel%1").arg(i));
+    EXPECT_EQ(panel->object()->objectName(), QStringLiteral("Panel%1").arg(2 * i + 1));
     EXPECT_EQ(bar->indexOfChild(panel), i);
+    EXPECT_TRUE(panel->relations().isEmpty()) << "panel " << 2 * i + 1;
   }
 }
 
@@ -97,12 +132,50 @@ TEST_F(WindowTest, ValuePanelsAreReadWithTheirCaptions) {
   EXPECT_EQ(ValuePanelNames(Form()), atStart);
 }
 
-TEST_F(WindowTest, AGridIsATableOfItsCellsWithoutHeaders) {
+// A screen reader hears what a handler changed from a notification that appears with it in
+// brief; the counts stay in the status bar, to be read on request.
+TEST_F(WindowTest, EachHandlerIsAnnouncedInBrief) {
+  Open({1, 2, 2, 2, 2, 2, 2, 2});
+  auto* announcer = Form().findChild<Announcer*>();
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+  EXPECT_FALSE(announcer->isVisible());
+  const std::vector<std::pair<QWidget*, QString>> course{
+      {Form().ValueBtn,
+       "Summe: 7; ... die Gesamtsumme ist ungerade; ... das Erbe fällt dem Kloster zu!!!"},
+      {Form().SortBtn, "4 Eurowerte sortiert"},
+      {Form().CarryBtn, "Kontostand Agnes: 7"},
+      {Form().CarryBtn, "Kontostand Agnes: 14"},
+      {Form().RetryBtn, "Felder und Statusleiste geleert"},
+      {Form().ValueBtn,
+       "Summe: 8; ... die Gesamtsumme ist gerade; ... die Schwestern könnten also erben!!!"},
+  };
+  for (const auto& [button, heard] : course) {
+    Click(button);
+    EXPECT_EQ(AccessibleName(announcer), heard) << button->objectName();
+    EXPECT_TRUE(announcer->isVisible()) << button->objectName();
+  }
+  // It takes no room, no focus and no click: the window looks and works as before.
+  EXPECT_TRUE(announcer->rect().isEmpty());
+  EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+}
+
+// A grid is a table whose children are its cells; each cell's column is named by the heading
+// that stands above the value grids, which a reader says with the cell. The headings are not
+// shown on the grids, so they are not among the table's children.
+TEST_F(WindowTest, AGridIsATableOfItsCellsUnderNamedColumns) {
   Open({20, 5});
   Click(Form().ValueBtn);
+  const QString headings[] = {"Platz", "EURO"};
+  for (StringGrid* any : Form().findChildren<StringGrid*>()) {
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(any)->tableInterface();
+    ASSERT_NE(table, nullptr) << any->objectName();
+    for (int column = 0; column < 2; ++column) {
+      EXPECT_EQ(table->columnDescription(column), headings[column]) << any->objectName();
+    }
+  }
   QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form().StringGridValue);
   QAccessibleTableInterface* table = grid->tableInterface();
-  ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rowCount(), 100);
   EXPECT_EQ(table->columnCount(), 2);
   ASSERT_EQ(grid->childCount(), 200);
@@ -114,7 +187,11 @@ TEST_F(WindowTest, AGridIsATableOfItsCellsWithoutHeaders) {
     EXPECT_EQ(cell->text(QAccessible::Name), name) << "child " << index;
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), index / 2);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), index % 2);
-    EXPECT_TRUE(cell->tableCellInterface()->columnHeaderCells().isEmpty());
+    const QList<QAccessibleInterface*> header = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(header.size(), 1) << "child " << index;
+    EXPECT_EQ(header[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(header[0]->text(QAccessible::Name), headings[index % 2]) << "child " << index;
+    EXPECT_EQ(header[0]->parent(), grid);
     EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty());
     EXPECT_EQ(grid->indexOfChild(cell), index);
     EXPECT_EQ(cell->parent(), grid);

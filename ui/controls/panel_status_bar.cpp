@@ -21,13 +21,14 @@ void PanelStatusBar::AddPanel(const QString& text, int width, std::optional<int>
   auto* panel = new QLabel(text, this);
   QString caption;
   if (captionPanel) {
-    QLabel* captionLabel = panels_.at(static_cast<std::size_t>(*captionPanel));
-    caption = captionLabel->text();
+    const auto captionIndex = static_cast<std::size_t>(*captionPanel);
+    caption = panels_.at(captionIndex)->text();
     if (caption.endsWith(u':')) caption.chop(1);
     panel->setAccessibleName(ReadWithCaption(caption, text));
-    captionLabel->setBuddy(panel);
+    isCaption_.at(captionIndex) = true;
   }
   captions_.push_back(caption);
+  isCaption_.push_back(false);
   panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size()));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setIndent(2);
@@ -41,13 +42,24 @@ void PanelStatusBar::SetPanelText(int panel, const QString& text) {
   const auto index = static_cast<std::size_t>(panel);
   panels_.at(index)->setText(text);
   // A new name is announced to assistive technology.
-  if (!captions_[index].isEmpty()) {
-    panels_[index]->setAccessibleName(ReadWithCaption(captions_[index], text));
-  }
+  if (!captions_[index].isEmpty()) panels_[index]->setAccessibleName(ReadPanel(panel));
 }
 
 QString PanelStatusBar::PanelText(int panel) const {
   return panels_.at(static_cast<std::size_t>(panel))->text();
+}
+
+QString PanelStatusBar::ReadPanel(int panel) const {
+  const QString& caption = captions_.at(static_cast<std::size_t>(panel));
+  return caption.isEmpty() ? PanelText(panel) : ReadWithCaption(caption, PanelText(panel));
+}
+
+QWidgetList PanelStatusBar::ReadPanels() const {
+  QWidgetList read;
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    if (!isCaption_[i]) read.push_back(panels_[i]);
+  }
+  return read;
 }
 
 void PanelStatusBar::resizeEvent(QResizeEvent* event) {

@@ -8,7 +8,8 @@
 #include "ui/controls/string_grid_model.h"
 
 StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
-    : QTableView(parent), cells_(new StringGridModel(settings.columns, settings.rows, this)) {
+    : QTableView(parent),
+      cells_(new StringGridModel(settings.columnHeadings, settings.rows, this)) {
   // The headers are set up before the model arrives, so that no header measures its sections.
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();

@@ -1,15 +1,19 @@
 // A grid of text cells without headers: fixed columns and rows, every row and column of one
 // size, a vertical scroll bar only and without a menu, cells the user can neither edit nor
 // select, and always a current cell with a focus mark that shows on any background. The program
-// writes the cells; the grid shows them.
+// writes the cells; the grid shows them. Its columns have headings for assistive technology
+// alone.
 #pragma once
 
 #include <QTableView>
+#include <span>
 
 class StringGridModel;
 
 struct GridSettings {
-  int columns;
+  // One column for each heading, in UTF-8: what the column holds, as assistive technology
+  // names it. The grid shows no headers.
+  std::span<const char* const> columnHeadings;
   int rows;
   int rowHeight;
   int columnWidth;

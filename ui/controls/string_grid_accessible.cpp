@@ -6,6 +6,42 @@
 
 namespace {
 
+// A column's heading, which the grid does not show: what a reader says of the column's cells.
+class ColumnHeaderAccessible : public QAccessibleInterface {
+ public:
+  ColumnHeaderAccessible(StringGrid* grid, int column) : grid_(grid), column_(column) {}
+
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_->window()->windowHandle(); }
+
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grid_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? grid_->model()->headerData(column_, Qt::Horizontal).toString()
+                                  : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = true;
+    return state;
+  }
+
+ private:
+  QPointer<StringGrid> grid_;
+  int column_;
+};
+
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
   CellAccessible(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
@@ -47,7 +83,9 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   }
 
   bool isSelected() const override { return false; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    return {static_cast<StringGridAccessible*>(parent())->ColumnHeader(column_)};
+  }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_; }
@@ -70,6 +108,9 @@ StringGridAccessible::StringGridAccessible(StringGrid* grid)
 
 StringGridAccessible::~StringGridAccessible() {
   for (const QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+  for (const QAccessible::Id id : std::as_const(headers_)) {
+    QAccessible::deleteAccessibleInterface(id);
+  }
 }
 
 StringGrid* StringGridAccessible::Grid() const { return static_cast<StringGrid*>(widget()); }
@@ -92,6 +133,18 @@ QAccessibleInterface* StringGridAccessible::child(int index) const {
   auto* cell = new CellAccessible(Grid(), index / columnCount(), index % columnCount());
   cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
   return cell;
+}
+
+QAccessibleInterface* StringGridAccessible::ColumnHeader(int column) const {
+  const auto known = headers_.constFind(column);
+  if (known != headers_.constEnd()) return QAccessible::accessibleInterface(*known);
+  auto* header = new ColumnHeaderAccessible(Grid(), column);
+  headers_.insert(column, QAccessible::registerAccessibleInterface(header));
+  return header;
+}
+
+QString StringGridAccessible::columnDescription(int column) const {
+  return Grid()->model()->headerData(column, Qt::Horizontal).toString();
 }
 
 QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {

@@ -1,6 +1,7 @@
 // What assistive technology reads of a StringGrid: a table of its rows and columns whose
-// children are its cells alone, each named by its text. The grid shows no headers, so the
-// table has none either; Qt's own table would list the hidden headers and a corner as well.
+// children are its cells alone, each named by its text, and each cell with its column's
+// heading. The grid shows no headers, so they are not among the table's children; Qt's own
+// table would list the hidden headers and a corner as well.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -24,7 +25,7 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
   QAccessibleInterface* cellAt(int row, int column) const override;
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QString columnDescription(int) const override { return {}; }
+  QString columnDescription(int column) const override;
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
@@ -40,9 +41,13 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  // The heading of a column, as its cells' header.
+  QAccessibleInterface* ColumnHeader(int column) const;
+
  private:
   StringGrid* Grid() const;
 
-  // The cells' interfaces, made when first asked for and kept until the grid goes.
+  // The cells' and headings' interfaces, made when first asked for and kept until the grid goes.
   mutable QHash<int, QAccessible::Id> cells_;
+  mutable QHash<int, QAccessible::Id> headers_;
 };

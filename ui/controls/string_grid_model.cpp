@@ -1,10 +1,12 @@
 #include "ui/controls/string_grid_model.h"
 
-StringGridModel::StringGridModel(int columns, int rows, QObject* parent)
+StringGridModel::StringGridModel(std::span<const char* const> headings, int rows, QObject* parent)
     : QAbstractTableModel(parent),
-      columns_(columns),
+      columns_(static_cast<int>(headings.size())),
       rows_(rows),
-      cells_(static_cast<std::size_t>(columns * rows)) {}
+      cells_(headings.size() * static_cast<std::size_t>(rows)) {
+  for (const char* heading : headings) headings_.push_back(QString::fromUtf8(heading));
+}
 
 std::size_t StringGridModel::Slot(int column, int row) const {
   Q_ASSERT(column >= 0 && column < columns_ && row >= 0 && row < rows_);
@@ -50,4 +52,9 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
   return Cell(index.column(), index.row());
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headings_.value(section);
+  return QAbstractTableModel::headerData(section, orientation, role);
 }
