@@ -1,7 +1,6 @@
 #include "ui/controls/bitmap_button.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QShortcutEvent>
 
 #include "ui/controls/png_icon.h"
@@ -59,11 +58,6 @@ bool BitmapButton::event(QEvent* event) {
     click();
     return true;
   }
-  // A focused button takes Enter for itself, before the window's default button does.
-  if (event->type() == QEvent::ShortcutOverride && IsEnter(*static_cast<QKeyEvent*>(event))) {
-    event->accept();
-    return true;
-  }
   return QPushButton::event(event);
 }
 
@@ -83,15 +77,39 @@ void BitmapButton::mousePressEvent(QMouseEvent* event) {
   QPushButton::mousePressEvent(event);
 }
 
-void EnterClicksTheDefaultButton(QWidget& window) {
-  auto* enter = new QShortcut(&window);
-  enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  QObject::connect(enter, &QShortcut::activated, &window, [&window] {
-    for (BitmapButton* button : window.findChildren<BitmapButton*>()) {
+namespace {
+
+// Enter on a control of the window that is not a button clicks the window's first enabled
+// default button. It watches each control itself, so that the key is decided where the focus is,
+// before the control's parents, which a desktop's theme may have take the key; and after a
+// screen reader, which may take the key for itself first.
+class DefaultButtonKeys : public QObject {
+ public:
+  explicit DefaultButtonKeys(QWidget& window) : QObject(&window), window_(window) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || qobject_cast<BitmapButton*>(watched) != nullptr) {
+      return false;
+    }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!IsEnter(key) || (key.modifiers() & ~Qt::KeypadModifier)) return false;
+    for (BitmapButton* button : window_.findChildren<BitmapButton*>()) {
       if (button->IsDefaultKind() && button->isEnabled()) {
         button->click();
-        return;
+        break;
       }
     }
-  });
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void EnterClicksTheDefaultButton(QWidget& window) {
+  auto* keys = new DefaultButtonKeys(window);
+  window.installEventFilter(keys);
+  for (QWidget* control : window.findChildren<QWidget*>()) control->installEventFilter(keys);
 }

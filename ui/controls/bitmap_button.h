@@ -31,7 +31,7 @@ class BitmapButton : public QPushButton {
 };
 
 // Makes Enter and Return, wherever the focus is in the window but on a button, click the window's
-// first enabled default button in the order of its control tree. A focused button takes Enter
-// itself. The key is decided before any control sees it, so that no control in between, and no
-// desktop's key handling, can swallow it.
+// first enabled default button in the order of its control tree; a focused button takes Enter
+// itself. The key is decided at the focused control, so that no control around it, whatever a
+// desktop's theme makes it do, can swallow the key. Call once the window has all its controls.
 void EnterClicksTheDefaultButton(QWidget& window);

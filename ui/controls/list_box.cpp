@@ -30,11 +30,17 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent), itemHei
   // Qt's scroll bar menu speaks English; every text of the window is German.
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-  // A list with lines always has a current one, which carries the focus mark: lines added to
-  // an empty list make the first one current, without selecting it.
-  connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
-    if (!currentIndex().isValid()) setCurrentRow(0, QItemSelectionModel::NoUpdate);
-  });
+  connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::KeepACurrentLine);
+}
+
+// A list with lines and the focus has a current line, which carries the focus mark: lines that
+// come into a focused empty list, or a click below the lines that focuses it, make the first one
+// current, without selecting it. Only then: Qt tells a screen reader that the focus is on the
+// new current line, also where the list has not got the focus.
+void ListBox::KeepACurrentLine() {
+  if (hasFocus() && count() > 0 && !currentIndex().isValid()) {
+    setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  }
 }
 
 void ListBox::paintEvent(QPaintEvent* event) {
@@ -49,6 +55,7 @@ void ListBox::paintEvent(QPaintEvent* event) {
 // Without a current line Qt repaints nothing when the focus comes or goes.
 void ListBox::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
+  KeepACurrentLine();
   if (count() == 0) viewport()->update();
 }
 

@@ -21,5 +21,7 @@ class ListBox : public QListWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void KeepACurrentLine();
+
   int itemHeight_;
 };

@@ -53,7 +53,9 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   // cells and the headers; this grid's table has no headers, so the cell is told by its place
   // among the cells alone.
   QAbstractItemView::currentChanged(current, previous);
-  if (current.isValid() && QAccessible::isActive()) {
+  // Only where the focus is: a grid cleared while it has not got the focus moves its current
+  // cell, but not the focus.
+  if (current.isValid() && hasFocus() && QAccessible::isActive()) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(
