@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <filesystem>
 
 #include "core/random_indices.h"
@@ -89,7 +90,9 @@ int RunMainWindow(const DesktopScale& desktopScale, std::optional<std::uint32_t>
   TForm1 Form1(indices,
                FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight, available.size(),
                                   screen.devicePixelRatio(), desktopScale.On(screen)));
-  const QRect place = PlaceOnScreen(TForm1::kPosition, Form1.size(), available);
+  const QRect place =
+      PlaceOnScreen(TForm1::kPosition, Form1.size(), available,
+                    Form1.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &Form1));
   Form1.move(place.topLeft());
   Form1.resize(place.size());
   ShowMainWindow(Form1);

@@ -70,8 +70,13 @@ void ShowVerdict(QLabel& label, const char* text) {
 // What a screen reader hears after a handler: in one breath, what changed for a sighted user.
 // A draw tells the total and the verdict; the counts wait in the status bar until asked for.
 QString DrawnAnnouncement(const QString& total, const Verdict& verdict) {
-  return QStringLiteral("%1; %2; %3")
-      .arg(total, QString::fromUtf8(verdict.sum), QString::fromUtf8(verdict.main));
+  // Without the sentences' leading dots, which a screen reader reads out one by one.
+  const auto spoken = [](const char* sentence) {
+    QString text = QString::fromUtf8(sentence);
+    while (text.startsWith(u'.')) text.remove(0, 1);
+    return text.trimmed();
+  };
+  return QStringLiteral("%1; %2; %3").arg(total, spoken(verdict.sum), spoken(verdict.main));
 }
 QString SortedAnnouncement(Count sorted) {
   return QStringLiteral("%1 Eurowerte sortiert").arg(Decimal(sorted));

@@ -68,9 +68,12 @@ double FittingLayoutScale(QSize client, int fontPixels, QSize available, double 
   return readable ? scale : desktopFraction;
 }
 
-QRect PlaceOnScreen(QPoint position, QSize client, const QRect& available) {
+QRect PlaceOnScreen(QPoint position, QSize client, const QRect& available, int scrollBar) {
   const QSize room = available.size() - kWindowFrame;
-  const QSize size = client.boundedTo(room);
+  QSize wanted = client;
+  if (client.width() > room.width()) wanted.rheight() += scrollBar;
+  if (client.height() > room.height()) wanted.rwidth() += scrollBar;
+  const QSize size = wanted.boundedTo(room);
   // Where the frame fits; moved left and up as far as needed, never past the area's top left.
   const int x = std::max(available.left(),
                          std::min(position.x(), available.left() + room.width() - size.width()));

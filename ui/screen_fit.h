@@ -43,5 +43,6 @@ double FittingLayoutScale(QSize client, int fontPixels, QSize available, double 
 
 // The window on a screen's available area: the top left of its frame at position where the
 // framed window fits there, otherwise moved in as little as needed; and its client area, no
-// larger than the area allows.
-QRect PlaceOnScreen(QPoint position, QSize client, const QRect& available);
+// larger than the area allows. Cut down one way, the window takes room the other way for the
+// scroll bar, scrollBar pixels across, that then shows.
+QRect PlaceOnScreen(QPoint position, QSize client, const QRect& available, int scrollBar);

@@ -130,7 +130,8 @@ def expect_one_announcement_each(announced, values):
     heard, shown = announced
     total = sum(values)
     verdict = [EVEN_SUM, INHERIT] if total % 2 == 0 else [ODD_SUM, CONVENT]
-    expect_equal(shown[("notification", "; ".join([f"Summe: {total}", *verdict]))], 1,
+    spoken = [sentence.lstrip(". ") for sentence in verdict]
+    expect_equal(shown[("notification", "; ".join([f"Summe: {total}", *spoken]))], 1,
                  "notifications of the total and the verdict")
     tally = collections.Counter(values)
     for caption, d in zip(CAPTIONS, DENOMINATIONS):
@@ -502,6 +503,10 @@ def on_screen(program_command, size, kind="x11", factor=None):
             subprocess.run(["xdotool", "mousemove", str(x + 365), str(y + 100), "click", "5"],
                            env=desktop.environment, check=True)
             wait_for("the wheel to scroll the window", lambda: Reader.value(down) > 0)
+            # Tilted, or a touchpad stroked sideways: left and right.
+            subprocess.run(["xdotool", "click", "7"], env=desktop.environment, check=True)
+            wait_for("the tilted wheel to scroll the window sideways",
+                     lambda: Reader.value(across[0]) > 0)
         if size == "1920x1080" and not factor:
             with open(os.path.join(DOCS, "screenshot.png"), "rb") as picture:
                 expected = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"],

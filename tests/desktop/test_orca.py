@@ -28,8 +28,8 @@ SKIPPED = 77
 CAPTIONS = ["Anzahl 1 Euro-Münzen", "Anzahl 2 Euro-Münzen", "Anzahl 5 Euro-Scheine",
             "Anzahl 10 Euro-Scheine", "Anzahl 20 Euro-Scheine", "Anzahl 50 Euro-Scheine",
             "Anzahl 100 Euro-Schiene", "Summe"]
-VERDICTS = {0: "... die Gesamtsumme ist gerade; ... die Schwestern könnten also erben!!!",
-            1: "... die Gesamtsumme ist ungerade; ... das Erbe fällt dem Kloster zu!!!"}
+VERDICTS = {0: "die Gesamtsumme ist gerade; die Schwestern könnten also erben!!!",
+            1: "die Gesamtsumme ist ungerade; das Erbe fällt dem Kloster zu!!!"}
 SCROLL_BAR = ["Aktuell Rollbalken 24.", "Anzahl der Eurowerte, von 4 bis 100."]
 # A line of Orca's debug log that says what it speaks: the text in quotes, then the voice.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")

@@ -51,15 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlaceOnScreen, OpensAtItsPlaceWhereItFitsElseMovesInAsLittleAsNeeded) {
   const QPoint position = TForm1::kPosition;
   const QSize client = TForm1::kClientSize;
-  EXPECT_EQ(PlaceOnScreen(position, client, {0, 0, 1920, 1080}), QRect(position, client));
+  EXPECT_EQ(PlaceOnScreen(position, client, {0, 0, 1920, 1080}, 16), QRect(position, client));
   // Its frame's right edge on the area's right edge.
-  EXPECT_EQ(PlaceOnScreen(position, client, {0, 0, 1600, 900}),
+  EXPECT_EQ(PlaceOnScreen(position, client, {0, 0, 1600, 900}, 16),
             QRect({1600 - 1417 - 16, 164}, client));
   // Panels at the left and the top.
-  EXPECT_EQ(PlaceOnScreen(position, {1350, 464}, {64, 32, 1302, 736}),
-            QRect({64, 164}, QSize(1286, 464)));
-  // Larger than the area: at its top left, as large as the area allows.
-  EXPECT_EQ(PlaceOnScreen(position, client, {0, 0, 1024, 480}),
+  EXPECT_EQ(PlaceOnScreen(position, {1350, 464}, {64, 32, 1302, 736}, 16),
+            QRect({64, 164}, QSize(1286, 464 + 16)));
+  // Too wide: as wide as the area allows, and higher by the scroll bar that then shows.
+  EXPECT_EQ(PlaceOnScreen(position, client, {0, 0, 1024, 768}, 16),
+            QRect({0, 164}, QSize(1024 - 16, 487 + 16)));
+  // Larger than the area both ways: at its top left, as large as the area allows.
+  EXPECT_EQ(PlaceOnScreen(position, client, {0, 0, 1024, 480}, 16),
             QRect({0, 0}, QSize(1024 - 16, 480 - 38)));
 }
 
@@ -136,6 +139,16 @@ TEST_F(WindowTest, AWindowSmallerThanItsControlsScrollsToThem) {
   across->setValue(across->maximum());
   EXPECT_TRUE(inView(total));
   EXPECT_TRUE(inView(Form().StatusBar->findChild<QWidget*>(QStringLiteral("Panel0"))) == false);
+
+  // The square between the two scroll bars shows the window's face, not the content below it.
+  const QImage window = Form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect corner(down->x(), across->y(), down->width(), across->height());
+  const QRgb face = Form().palette().color(QPalette::Window).rgb();
+  int wrong = 0;
+  for (int y = corner.top(); y <= corner.bottom(); ++y) {
+    for (int x = corner.left(); x <= corner.right(); ++x) wrong += window.pixel(x, y) != face;
+  }
+  EXPECT_EQ(wrong, 0) << "pixels of the corner between the scroll bars";
 
   // Tab to a control out of sight brings it into view.
   across->setValue(0);

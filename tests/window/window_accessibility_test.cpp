@@ -141,14 +141,13 @@ TEST_F(WindowTest, EachHandlerIsAnnouncedInBrief) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
   EXPECT_FALSE(announcer->isVisible());
   const std::vector<std::pair<QWidget*, QString>> course{
-      {Form().ValueBtn,
-       "Summe: 7; ... die Gesamtsumme ist ungerade; ... das Erbe fällt dem Kloster zu!!!"},
+      {Form().ValueBtn, "Summe: 7; die Gesamtsumme ist ungerade; das Erbe fällt dem Kloster zu!!!"},
       {Form().SortBtn, "4 Eurowerte sortiert"},
       {Form().CarryBtn, "Kontostand Agnes: 7"},
       {Form().CarryBtn, "Kontostand Agnes: 14"},
       {Form().RetryBtn, "Felder und Statusleiste geleert"},
       {Form().ValueBtn,
-       "Summe: 8; ... die Gesamtsumme ist gerade; ... die Schwestern könnten also erben!!!"},
+       "Summe: 8; die Gesamtsumme ist gerade; die Schwestern könnten also erben!!!"},
   };
   for (const auto& [button, heard] : course) {
     Click(button);

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -30,7 +31,11 @@ FormScrollBars::FormScrollBars(QWidget& window, QWidget& content, QWidget& botto
       needed_(std::max(content.geometry().right(), bottomBar.geometry().right()) + 1,
               bottomBar.geometry().bottom() + 1),
       horizontal_(WindowScrollBar(Qt::Horizontal, window)),
-      vertical_(WindowScrollBar(Qt::Vertical, window)) {
+      vertical_(WindowScrollBar(Qt::Vertical, window)),
+      corner_(new QWidget(&window)) {
+  // The square between the two scroll bars, in the window's face, over the content.
+  corner_->setAutoFillBackground(true);
+  corner_->hide();
   for (QScrollBar* bar : {horizontal_, vertical_}) {
     connect(bar, &QScrollBar::valueChanged, this, &FormScrollBars::Scroll);
   }
@@ -59,6 +64,8 @@ void FormScrollBars::Place() {
   vertical_->setSingleStep(20);
   vertical_->setGeometry(client.width(), 0, extent, client.height());
   vertical_->setVisible(down);
+  corner_->setGeometry(client.width(), client.height(), extent, extent);
+  corner_->setVisible(across && down);
   Scroll();
 }
 
@@ -89,10 +96,15 @@ void FormScrollBars::ShowFocused(QWidget* focused) {
 }
 
 bool FormScrollBars::eventFilter(QObject* watched, QEvent* event) {
-  // A wheel turned over the window's own face, where no control took it.
-  if (watched == &window_ && event->type() == QEvent::Wheel && !vertical_->isHidden()) {
-    QApplication::sendEvent(vertical_, event);
-    return true;
+  // A wheel turned over the window's own face, where no control took it: up and down, or, a
+  // wheel tilted or a touchpad stroked sideways, left and right.
+  if (watched == &window_ && event->type() == QEvent::Wheel) {
+    const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+    QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? horizontal_ : vertical_;
+    if (!bar->isHidden()) {
+      QApplication::sendEvent(bar, event);
+      return true;
+    }
   }
   // The focus coming by the keyboard or by the program; a click already shows where it went, and
   // scrolling then would move the control away under the pointer.
