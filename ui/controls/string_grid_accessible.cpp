@@ -6,10 +6,11 @@
 
 namespace {
 
-// A column's heading, which the grid does not show: what a reader says of the column's cells.
-class ColumnHeaderAccessible : public QAccessibleInterface {
+// What a heading and a cell of the grid have alike: they belong to the grid, have no children,
+// and cannot be written.
+class GridPartAccessible : public QAccessibleInterface {
  public:
-  ColumnHeaderAccessible(StringGrid* grid, int column) : grid_(grid), column_(column) {}
+  explicit GridPartAccessible(StringGrid* grid) : grid_(grid) {}
 
   bool isValid() const override { return !grid_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -22,12 +23,22 @@ class ColumnHeaderAccessible : public QAccessibleInterface {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  QPointer<StringGrid> grid_;
+};
+
+// A column's heading, which the grid does not show: what a reader says of the column's cells.
+class ColumnHeaderAccessible : public GridPartAccessible {
+ public:
+  ColumnHeaderAccessible(StringGrid* grid, int column)
+      : GridPartAccessible(grid), column_(column) {}
 
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? grid_->model()->headerData(column_, Qt::Horizontal).toString()
                                   : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
   QAccessible::State state() const override {
@@ -38,35 +49,23 @@ class ColumnHeaderAccessible : public QAccessibleInterface {
   }
 
  private:
-  QPointer<StringGrid> grid_;
   int column_;
 };
 
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
  public:
-  CellAccessible(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+  CellAccessible(StringGrid* grid, int row, int column)
+      : GridPartAccessible(grid), row_(row), column_(column) {}
 
-  bool isValid() const override { return !grid_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return grid_->window()->windowHandle(); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface
                ? static_cast<QAccessibleTableCellInterface*>(this)
                : nullptr;
   }
 
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(grid_);
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? grid_->Cell(column_, row_) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const QRect cell = grid_->visualRect(Index());
     return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
@@ -96,7 +95,6 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
  private:
   QModelIndex Index() const { return grid_->model()->index(row_, column_); }
 
-  QPointer<StringGrid> grid_;
   int row_;
   int column_;
 };
