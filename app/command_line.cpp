@@ -75,25 +75,19 @@ std::optional<std::uint32_t> SeedOf(std::string_view text) {
   return seed;
 }
 
-// Prints to standard output; a write error (a full disk, a closed pipe) ends the program with a
-// failure, as GNU programs do, not with the success the text would claim.
-int Print(const char* text) {
-  std::fputs(text, stdout);
+}  // namespace
+
+int Say(const Reply& reply) {
+  std::fputs(reply.output.c_str(), stdout);
+  std::fputs(reply.errors.c_str(), stderr);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fputs("nachlasswaage: die Ausgabe ließ sich nicht schreiben\n", stderr);
     return kWriteError;
   }
-  return 0;
+  return reply.status;
 }
 
-int WrongUse(const std::string& what) {
-  std::fprintf(stderr, "nachlasswaage: %s\n\n%s", what.c_str(), kHelp);
-  return kWrongUse;
-}
-
-}  // namespace
-
-std::optional<int> CommandLine::Answer(std::span<char* const> arguments) {
+std::optional<Reply> CommandLine::Answer(std::span<char* const> arguments) {
   bool help = false;
   bool version = false;
   std::optional<std::string> fault;  // the first one found
@@ -156,9 +150,9 @@ std::optional<int> CommandLine::Answer(std::span<char* const> arguments) {
     }
   }
 
-  if (help) return Print(kHelp);
-  if (version) return Print("nachlasswaage " NACHLASSWAAGE_VERSION "\n");
-  if (fault) return WrongUse(*fault);
+  if (help) return Reply{0, kHelp, ""};
+  if (version) return Reply{0, "nachlasswaage " NACHLASSWAAGE_VERSION "\n", ""};
+  if (fault) return Reply{kWrongUse, "", "nachlasswaage: " + *fault + "\n\n" + kHelp};
   return std::nullopt;
 }
 

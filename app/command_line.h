@@ -9,13 +9,26 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
+
+// What the program says, and how it ends, where its command line ends it.
+struct Reply {
+  int status;
+  std::string output;  // for standard output
+  std::string errors;  // for standard error
+};
+
+// Prints the reply and returns its status; a write error (a full disk, a closed pipe) is said in
+// one line on standard error and ends the program with a failure, as GNU programs do, not with
+// the success the text would claim.
+int Say(const Reply& reply);
 
 class CommandLine {
  public:
-  // Reads the arguments, the program's name first. Returns the exit status if the program ends
-  // here, having printed the help, the version or the fault and the usage.
-  std::optional<int> Answer(std::span<char* const> arguments);
+  // Reads the arguments, the program's name first. Returns what to say where the program ends
+  // here: the help, the version, or the fault and the usage.
+  std::optional<Reply> Answer(std::span<char* const> arguments);
 
   // The seed the draws start from instead of the clock, if one was given.
   std::optional<std::uint32_t> Seed() const { return seed_; }

@@ -29,8 +29,8 @@ void EndAStartThatFails(QtMsgType type, const QMessageLogContext& context, const
 
 int main(int argc, char* argv[]) {
   CommandLine commandLine;
-  if (const auto status = commandLine.Answer({argv, static_cast<std::size_t>(argc)})) {
-    return *status;
+  if (const auto reply = commandLine.Answer({argv, static_cast<std::size_t>(argc)})) {
+    return Say(*reply);
   }
   if (const auto status = RefuseWithoutDisplay(commandLine)) return *status;
 

@@ -116,22 +116,33 @@ class Window:
         wait_for(f"the focus on {what}", lambda: "focused" in Reader.states(accessible))
 
 
-def announcements(reader):
-    """The names announced and the objects shown since the last call, by role."""
+def announcements(reader, awaited):
+    """The names announced and the objects shown since the last call, by role, once the object
+    awaited has been shown (a busy machine delivers it late) and any repeat would have come."""
+    try:
+        wait_for(f"the {awaited[0]} {awaited[1]!r}", lambda: awaited in reader.shown, 10)
+    except Failure:
+        pass  # counted as missing below
     pump_events(0.5)
     heard, shown = collections.Counter(reader.heard), collections.Counter(reader.shown)
     reader.forget()
     return heard, shown
 
 
-def expect_one_announcement_each(announced, values):
-    """For one draw: one notification of the total and the verdict, and one new name of each
-    status value."""
-    heard, shown = announced
+def drawn_notification(values):
+    """The notification of a draw: the total and the verdict."""
     total = sum(values)
     verdict = [EVEN_SUM, INHERIT] if total % 2 == 0 else [ODD_SUM, CONVENT]
     spoken = [sentence.lstrip(". ") for sentence in verdict]
-    expect_equal(shown[("notification", "; ".join([f"Summe: {total}", *spoken]))], 1,
+    return ("notification", "; ".join([f"Summe: {total}", *spoken]))
+
+
+def expect_one_announcement_each(reader, values):
+    """For one draw: one notification of the total and the verdict, and one new name of each
+    status value."""
+    heard, shown = announcements(reader, drawn_notification(values))
+    total = sum(values)
+    expect_equal(shown[drawn_notification(values)], 1,
                  "notifications of the total and the verdict")
     tally = collections.Counter(values)
     for caption, d in zip(CAPTIONS, DENOMINATIONS):
@@ -284,7 +295,7 @@ def x11_course(program_command, desktop_name="generic"):
         reader.forget()
         keys.key("Return")
         values = window.expect_drawn(10)
-        expect_one_announcement_each(announcements(reader), values)
+        expect_one_announcement_each(reader, values)
         parities.append(sum(values) % 2)
 
         # A right or middle click does not focus a button: the next Enter would have cleared the
@@ -316,7 +327,7 @@ def x11_course(program_command, desktop_name="generic"):
             reader.forget()
             keys.key("Return")
             values = window.expect_drawn(10)
-            expect_one_announcement_each(announcements(reader), values)
+            expect_one_announcement_each(reader, values)
             parities.append(sum(values) % 2)
         changes = {parities[i] != parities[i + 1] for i in range(len(parities) - 1)}
         expect_equal(changes, {True, False}, "verdicts that changed and that did not")
@@ -655,6 +666,37 @@ def no_session_bus(program_command):
               f"{slow:.2f} s to the mapped window with a read-only home, {usual:.2f} s without")
 
 
+# Qt's options as a user may give them: the program opens its window and says nothing; those that
+# would change its look are taken and change nothing, not even an unknown style or a missing
+# style sheet draws a word from Qt.
+QT_OPTIONS = [
+    ["--seed", "4294967295", "-style", "Windows"],
+    ["-platform", "xcb", "--seed=007"],
+    ["--platform", "xcb"],
+    ["-style", "NoSuchStyle", "-style=Fusion", "--stylesheet", "/no/such/file.qss", "-reverse"],
+    ["-stylesheet=/no/such/file.qss", "-widgetcount", "-qwindowtitle", "Nachlass"],
+    ["-qmljsdebugger=port:1234,block", "-platformtheme", "none", "-session", "x"],
+    ["--"],
+]
+
+
+def qt_options(program_command):
+    """With each set of Qt's options the window opens, nothing is said, and Alt+C ends it."""
+    with Desktop("x11") as desktop:
+        errors = os.path.join(desktop.folder("errors"), "stderr")
+        for options in QT_OPTIONS:
+            with open(errors, "w") as stderr:
+                program = desktop.start_program([*program_command, *options], "xcb",
+                                                stdout=stderr, stderr=stderr)
+            window = wait_for(f"the window with {options}", lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                env=desktop.environment, capture_output=True, text=True).stdout.split())[0]
+            pump_events(0.2)
+            with open(errors) as said:
+                expect_equal(said.read(), "", f"what the program said with {options}")
+            close_by_alt_c(desktop, program, window)
+
+
 SCENARIOS = {
     "X11Course": x11_course,
     "X11CourseGNOME": lambda program: x11_course(program, "GNOME"),
@@ -667,6 +709,7 @@ SCENARIOS = {
     "X11WindowManagerClose": x11_window_manager,
     "WaylandCourse": wayland_course,
     "NoSessionBus": no_session_bus,
+    "QtOptions": qt_options,
 }
 
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Makes the Debian package as scripts/package makes it, twice, from copies of the sources in two
-# clean folders whose files carry different dates, and checks: the two packages are the same byte
-# for byte; the package's name, contents and relations; Debian's hardening in the program; and
-# that lintian finds neither an error nor a warning in it.
+# Makes the Debian package as scripts/package makes it, from a copy of the sources in a clean
+# folder, and checks: the package's name, contents and relations; Debian's hardening in the
+# program; and that lintian finds neither an error nor a warning in it. Where
+# NACHLASSWAAGE_PACKAGE_TWICE is 1 (.ci/run sets it), it also makes the package a second time
+# from another copy whose files carry other dates, and checks that the two are the same byte for
+# byte.
 #   package_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 
@@ -24,11 +26,14 @@ copy_sources() {
   fi
 }
 
-copy_sources "$scratch/one"
-copy_sources "$scratch/two"
+copies=(one)
+[ "${NACHLASSWAAGE_PACKAGE_TWICE:-0}" = 1 ] && copies+=(two)
+for copy in "${copies[@]}"; do
+  copy_sources "$scratch/$copy"
+done
 # The second copy as if checked out long ago.
-find "$scratch/two" -exec touch -h -d '2001-02-03 04:05:06' {} +
-for copy in one two; do
+[ -d "$scratch/two" ] && find "$scratch/two" -exec touch -h -d '2001-02-03 04:05:06' {} +
+for copy in "${copies[@]}"; do
   if ! "$scratch/$copy/scripts/package" >"$scratch/$copy.log" 2>&1; then
     echo "scripts/package failed in the $copy folder:" >&2
     cat "$scratch/$copy.log" >&2
@@ -39,7 +44,7 @@ done
 deb="$scratch/one/build-package/dist/nachlasswaage_${version}_amd64.deb"
 other="$scratch/two/build-package/dist/nachlasswaage_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "no package $(basename "$deb"): $(ls "$scratch/one/build-package/dist")" >&2; exit 1; }
-if ! cmp "$deb" "$other"; then
+if [ -f "$other" ] && ! cmp "$deb" "$other"; then
   echo "two builds of the same sources differ:" >&2
   for copy in one two; do
     mkdir "$scratch/$copy.x"
@@ -100,6 +105,8 @@ if ! findings=$(lintian --fail-on error,warning "$deb" 2>"$scratch/lintian.log")
   cat "$scratch/lintian.log" >&2
   exit 1
 fi
-echo "package: $(basename "$deb"), the same from two folders, depends on $depends," \
+built="once,"
+[ -f "$other" ] && built="twice, the same from two folders,"
+echo "package: $(basename "$deb"), built $built depends on $depends," \
   "recommends $recommends; hardened; lintian clean${findings:+ but for:
 $findings}"
