@@ -11,6 +11,7 @@
 #include "core/seeded_indices.h"
 #include "ui/classic_style.h"
 #include "ui/controls/accessibility.h"
+#include "ui/controls/button_keys.h"
 #include "ui/controls/png_icon.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -66,6 +67,7 @@ void PrepareApplication() {
   // right-to-left language, would mirror the grids' columns under their unmirrored headings.
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   InstallControlAccessibility();
+  InstallButtonKeys();
   // The window's font is the program's: an edit lays out its text with the application's font
   // before it takes its own, which would load one more font for nothing.
   QApplication::setFont(FontOf(kWindowFont));

@@ -103,7 +103,6 @@ TForm1::TForm1(IndexSource& indices, double layoutScale)
   connect(SortBtn, &QPushButton::clicked, this, &TForm1::SortBtnClick);
   connect(CarryBtn, &QPushButton::clicked, this, &TForm1::CarryBtnClick);
   connect(RetryBtn, &QPushButton::clicked, this, &TForm1::RetryBtnClick);
-  EnterClicksTheDefaultButton(*this);
   FormCreate();
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 // A factor's whole part, which Qt keeps, and the fraction of it that the layout takes.
-std::pair<double, double> Split(double factor) {
+std::pair<double, double> WholeAndFraction(double factor) {
   const double whole = std::max(1.0, std::floor(factor));
   return {whole, factor / whole};
 }
@@ -22,28 +22,38 @@ constexpr int kReadableDevicePixels = 9;
 
 DesktopScale DesktopScale::UseWholeDevicePixels() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  const DesktopScale scale = Split(qEnvironmentVariable("QT_SCALE_FACTOR"),
+                                   qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS"));
+  if (!scale.qtScaleFactor_.isEmpty()) qputenv("QT_SCALE_FACTOR", scale.qtScaleFactor_);
+  if (!scale.qtScreenScaleFactors_.isEmpty()) {
+    qputenv("QT_SCREEN_SCALE_FACTORS", scale.qtScreenScaleFactors_);
+  }
+  return scale;
+}
+
+DesktopScale DesktopScale::Split(const QString& scaleFactor, const QString& screenFactors) {
   DesktopScale scale;
   bool valid = false;
-  if (const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
-      valid && factor > 0) {
-    const auto [whole, fraction] = Split(factor);
+  if (const double factor = scaleFactor.toDouble(&valid); valid && factor > 0) {
+    const auto [whole, fraction] = WholeAndFraction(factor);
     scale.global_ = fraction;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(whole));
+    scale.qtScaleFactor_ = QByteArray::number(whole);
   }
-  // "1.5;2" or "eDP-1=1.5;HDMI-1=2".
-  const QStringList entries =
-      qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(u';', Qt::SkipEmptyParts);
+  const QStringList entries = screenFactors.split(u';', Qt::SkipEmptyParts);
   QStringList wholes;
   for (const QString& entry : entries) {
     const qsizetype equals = entry.indexOf(u'=');
     const QString name = equals < 0 ? QString() : entry.left(equals);
     const double factor = entry.mid(equals + 1).toDouble(&valid);
-    if (!valid || factor <= 0) return scale;  // Qt would not take them either
-    const auto [whole, fraction] = Split(factor);
+    if (!valid || factor <= 0) {  // Qt would not take them either
+      scale.screens_.clear();
+      return scale;
+    }
+    const auto [whole, fraction] = WholeAndFraction(factor);
     scale.screens_.emplace_back(name, fraction);
     wholes.append((name.isEmpty() ? QString() : name + u'=') + QString::number(whole));
   }
-  if (!entries.isEmpty()) qputenv("QT_SCREEN_SCALE_FACTORS", wholes.join(u';').toUtf8());
+  scale.qtScreenScaleFactors_ = wholes.join(u';').toUtf8();
   return scale;
 }
 

@@ -7,6 +7,7 @@
 // smallest text stays readable; below that it keeps its size and scrolls.
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <utility>
@@ -22,6 +23,14 @@ class DesktopScale {
   // fractions in the screen's logical resolution. Call before the QApplication exists.
   static DesktopScale UseWholeDevicePixels();
 
+  // Splits the factors as the two variables give them ("1.5"; "1.5;2" or "eDP-1=1.5;HDMI-1=2"):
+  // their whole parts, at least 1, for Qt, and their fractions for the layout.
+  static DesktopScale Split(const QString& scaleFactor, const QString& screenFactors);
+
+  // What Qt is to be given instead of each variable; empty where it stays as it is.
+  QByteArray QtScaleFactor() const { return qtScaleFactor_; }
+  QByteArray QtScreenScaleFactors() const { return qtScreenScaleFactors_; }
+
   // What the layout is to be scaled by on the screen, before it is fitted to the screen.
   double On(const QScreen& screen) const;
 
@@ -29,6 +38,8 @@ class DesktopScale {
   double global_ = 1.0;
   // By screen name, or by the screens' order where the factors were given without names.
   std::vector<std::pair<QString, double>> screens_;
+  QByteArray qtScaleFactor_;
+  QByteArray qtScreenScaleFactors_;
 };
 
 // A frame as desktops draw it round a window: borders and a title bar.

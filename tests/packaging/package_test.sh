@@ -87,14 +87,17 @@ done
 recommends=$(dpkg-deb --field "$deb" Recommends)
 grep -qx "qt6-wayland" <<<"$recommends" || { echo "Recommends is '$recommends', not qt6-wayland" >&2; exit 1; }
 
-# Debian's hardening, read off the program: position independent, the stack protector, fortified
-# functions, relocations read-only and bound at start; and no .comment section.
+# Debian's hardening, read off the program: position independent, the stack protector,
+# relocations read-only and bound at start, and no .comment section; and fortified functions,
+# read off the build's flags, as the program need not call any function that has a checked
+# variant.
 dpkg-deb -x "$deb" "$scratch/root"
 program="$scratch/root/usr/bin/nachlasswaage"
 hardening_fault() { echo "the packaged program $1" >&2; exit 1; }
 readelf -h "$program" | grep -q 'Type:.*DYN' || hardening_fault "is not position independent"
 nm -D "$program" | grep -q ' __stack_chk_fail' || hardening_fault "has no stack protector"
-nm -D "$program" | grep -qE ' __[a-z]+_chk(@|$)' || hardening_fault "calls no fortified function"
+grep -q -- '-D_FORTIFY_SOURCE=[23]' <(grep '^CMAKE_CXX_FLAGS:' "$scratch/one/build-package/CMakeCache.txt") ||
+  hardening_fault "was built without fortified functions"
 readelf -lW "$program" | grep -q GNU_RELRO || hardening_fault "has no read-only relocations"
 readelf -dW "$program" | grep -qE '\(FLAGS\).*BIND_NOW|\(BIND_NOW\)' || hardening_fault "is not bound at start"
 ! readelf -SW "$program" | grep -q '\.comment' || hardening_fault "keeps its .comment section"

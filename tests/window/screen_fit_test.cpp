@@ -4,7 +4,9 @@
 #include "ui/screen_fit.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <cmath>
@@ -120,6 +122,47 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindow,
                                          (1920 - 16) / 1417.0),
                          ScaleName);
 
+struct FactorCase {
+  QString scaleFactor;       // QT_SCALE_FACTOR
+  QString screenFactors;     // QT_SCREEN_SCALE_FACTORS
+  QByteArray qtScaleFactor;  // what Qt is given instead; empty: left as it is
+  QByteArray qtScreenFactors;
+  double layout;  // on the first screen, at 96 dots per inch
+};
+
+void PrintTo(const FactorCase& c, std::ostream* os) {
+  *os << "QT_SCALE_FACTOR=" << c.scaleFactor.toStdString()
+      << " QT_SCREEN_SCALE_FACTORS=" << c.screenFactors.toStdString();
+}
+
+class DesktopFactors : public testing::TestWithParam<FactorCase> {};
+
+// Qt keeps the whole part of a desktop's factor, which the classic look's one-pixel lines need,
+// rounded down: rounded to the nearest, 1.5 would make Qt double the pixels and the layout shrink
+// them by a quarter. The layout takes the rest.
+TEST_P(DesktopFactors, LeaveQtTheirWholePartsAndTheLayoutTheRest) {
+  const FactorCase& c = GetParam();
+  const DesktopScale scale = DesktopScale::Split(c.scaleFactor, c.screenFactors);
+  EXPECT_EQ(scale.QtScaleFactor(), c.qtScaleFactor);
+  EXPECT_EQ(scale.QtScreenScaleFactors(), c.qtScreenFactors);
+  const QScreen& screen = *QGuiApplication::primaryScreen();
+  ASSERT_EQ(screen.logicalDotsPerInch(), 96);
+  EXPECT_DOUBLE_EQ(scale.On(screen), c.layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, DesktopFactors,
+    testing::Values(FactorCase{"", "", "", "", 1}, FactorCase{"1", "", "1", "", 1},
+                    FactorCase{"1.25", "", "1", "", 1.25}, FactorCase{"1.5", "", "1", "", 1.5},
+                    FactorCase{"1.75", "", "1", "", 1.75}, FactorCase{"2", "", "2", "", 1},
+                    FactorCase{"2.5", "", "2", "", 1.25}, FactorCase{"2.9", "", "2", "", 1.45},
+                    FactorCase{"0.8", "", "1", "", 0.8}, FactorCase{"x", "", "", "", 1},
+                    FactorCase{"", "1.5;2", "", "1;2", 1.5}, FactorCase{"", "2.5", "", "2", 1.25},
+                    FactorCase{"1.5", "1.5", "1", "1", 2.25},
+                    // Qt takes none of them where one is not a factor, and neither does the
+                    // layout.
+                    FactorCase{"", "1.5;x", "", "", 1}));
+
 // A window made smaller than its controls need scrolls to reach them, the status bar's total
 // included.
 TEST_F(WindowTest, AWindowSmallerThanItsControlsScrollsToThem) {
@@ -160,6 +203,93 @@ TEST_F(WindowTest, AWindowSmallerThanItsControlsScrollsToThem) {
   EXPECT_FALSE(across->isVisible() || down->isVisible());
   EXPECT_EQ(Form().Panel1->pos(), QPoint(0, 0));
   EXPECT_EQ(Form().StatusBar->geometry(), QRect(0, 468, 1417, 19));
+}
+
+// Whatever way the window is cut down, the scroll bars reach every pixel of its controls: scrolled
+// to both ends, the content's top left and its bottom right, the status bar's end included, lie
+// in the view. A scroll bar along one edge takes room from the other direction, which must then
+// scroll too.
+TEST_F(WindowTest, TheScrollBarsReachEveryEdgeOfAWindowCutDown) {
+  const std::vector<QSize> sizes{{1417, 400}, {1417, 486}, {1400, 487}, {1416, 487},
+                                 {1410, 480}, {900, 300},  {1401, 471}, {200, 100}};
+  auto bars = Form().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(bars.size(), 2);
+  QScrollBar* across = bars[0]->orientation() == Qt::Horizontal ? bars[0] : bars[1];
+  QScrollBar* down = across == bars[0] ? bars[1] : bars[0];
+  for (const QSize size : sizes) {
+    Form().resize(size);
+    const QSize view(Form().width() - (down->isVisible() ? down->width() : 0),
+                     Form().height() - (across->isVisible() ? across->height() : 0));
+    const auto place = [this](QWidget* control) {
+      return QRect(control->mapTo(&Form(), QPoint(0, 0)), control->size());
+    };
+    // Only a scroll bar that shows can be moved.
+    if (across->isVisible()) across->setValue(across->maximum());
+    if (down->isVisible()) down->setValue(down->maximum());
+    const QRect farContent = place(Form().Panel1);
+    const QRect farBar = place(Form().StatusBar);
+    EXPECT_LE(farContent.right(), view.width() - 1)
+        << "width " << size.width() << " height " << size.height();
+    EXPECT_LE(farBar.right(), view.width() - 1) << size.width() << "x" << size.height();
+    EXPECT_LE(farBar.bottom(), view.height() - 1) << size.width() << "x" << size.height();
+    across->setValue(0);
+    down->setValue(0);
+    EXPECT_EQ(place(Form().Panel1).topLeft(), QPoint(0, 0)) << size.width() << "x" << size.height();
+  }
+}
+
+// The layout is scaled by its controls' edges, not by their sizes: the edges of controls side by
+// side that line up in the table line up at every scale (the green list's and the navy grid's
+// bottoms, the three buttons' left edges and right edges), no control moves past a neighbour's
+// edge that it kept clear of, and none sticks out of its parent.
+TEST(ScaledLayout, KeepsTheTablesEdgesInLineAndInOrder) {
+  ScriptedIndices indices = ScriptedIndices::OfValues({1});
+  const TForm1 asLaidOut(indices);
+  const auto controls = [](const TForm1& form) {
+    std::vector<QWidget*> found;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+      if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_")) {
+        found.push_back(control);
+      }
+    }
+    return found;
+  };
+  const std::vector<QWidget*> unscaled = controls(asLaidOut);
+  // Left, right, top and bottom, as the table gives them: the far edges past the last pixel.
+  const auto edges = [](const QWidget* control) {
+    const QRect r = control->geometry();
+    return std::array{r.left(), r.left() + r.width(), r.top(), r.top() + r.height()};
+  };
+  std::vector<double> factors{9.0 / 11.0, 1.25, 1.5, 1.75};
+  for (double factor = 0.82; factor < 2.0; factor += 0.01) factors.push_back(factor);
+  for (const double factor : factors) {
+    const TForm1 form(indices, factor);
+    const std::vector<QWidget*> scaled = controls(form);
+    ASSERT_EQ(scaled.size(), unscaled.size());
+    for (std::size_t a = 0; a < unscaled.size(); ++a) {
+      for (std::size_t b = 0; b < unscaled.size(); ++b) {
+        if (unscaled[a]->parentWidget()->objectName() !=
+            unscaled[b]->parentWidget()->objectName()) {
+          continue;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+          for (std::size_t j = i / 2 * 2; j < i / 2 * 2 + 2; ++j) {
+            const int before = edges(unscaled[a])[i] - edges(unscaled[b])[j];
+            const int after = edges(scaled[a])[i] - edges(scaled[b])[j];
+            const bool kept = before == 0 ? after == 0 : before < 0 ? after <= 0 : after >= 0;
+            EXPECT_TRUE(kept) << "scale " << factor << ": " << unscaled[a]->objectName() << " edge "
+                              << i << " and " << unscaled[b]->objectName() << " edge " << j << ": "
+                              << before << " pixels apart as laid out, " << after << " scaled";
+          }
+        }
+      }
+      const QWidget* parent = scaled[a]->parentWidget();
+      if (parent != &form) {
+        EXPECT_TRUE(parent->rect().contains(scaled[a]->geometry()))
+            << "scale " << factor << ": " << scaled[a]->objectName() << " outside its parent";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // What assistive technology learns of the window: a German name for every control that takes
 // the focus or shows a value, the roles of the window and its parts, the grids as tables of
-// their cells under named columns, and what each handler announces. How it is told of changes
-// needs a platform's accessibility bridge, which the offscreen platform has not; the desktop
-// tests listen for it, and Orca's test hears it.
+// their cells under named columns, and what each handler announces. A notification is heard
+// where it appears anew, which shows here as the announcer's Show event; what a bridge then sends
+// a reader needs a platform's accessibility bridge, which the offscreen platform has not: the
+// desktop tests listen for it, and Orca's test hears it.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QGroupBox>
@@ -149,10 +150,20 @@ TEST_F(WindowTest, EachHandlerIsAnnouncedInBrief) {
       {Form().ValueBtn,
        "Summe: 8; die Gesamtsumme ist gerade; die Schwestern könnten also erben!!!"},
   };
+  // A reader speaks a notification when it appears; one that stayed shown would be heard once.
+  struct CountShows : QObject {
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      shows += event->type() == QEvent::Show;
+      return false;
+    }
+  } appearances;
+  announcer->installEventFilter(&appearances);
   for (const auto& [button, heard] : course) {
+    appearances.shows = 0;
     Click(button);
     EXPECT_EQ(AccessibleName(announcer), heard) << button->objectName();
-    EXPECT_TRUE(announcer->isVisible()) << button->objectName();
+    EXPECT_EQ(appearances.shows, 1) << button->objectName();
   }
   // It takes no room, no focus and no click: the window looks and works as before.
   EXPECT_TRUE(announcer->rect().isEmpty());

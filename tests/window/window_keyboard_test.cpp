@@ -166,6 +166,36 @@ TEST_F(WindowTest, EnterReachesTheDefaultButtonPastControlsThatWouldTakeIt) {
   EXPECT_NE(Form().Sister1Edit->text(), "0");
 }
 
+// A screen reader's bridge watches the application's keys before any window does, takes the
+// spontaneous ones its reader wants for itself (Orca's own keys, the keypad's Enter among them)
+// and hands back the others, no longer spontaneous. A key the reader keeps must not draw.
+class ReaderOnTheKeys : public WindowTest {
+ protected:
+  void SetUp() override {
+    QApplication::instance()->installEventFilter(&bridge_);
+    WindowTest::SetUp();
+  }
+  void TearDown() override { QApplication::instance()->removeEventFilter(&bridge_); }
+
+ private:
+  struct TakesEnter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != QEvent::KeyPress || !event->spontaneous()) return false;
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      return key == Qt::Key_Enter || key == Qt::Key_Return;
+    }
+  } bridge_;
+};
+
+TEST_F(ReaderOnTheKeys, EnterTheReaderKeepsDrawsNothingAndEnterItHandsBackDraws) {
+  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Form().ListBoxValue->count(), 0);
+  QKeyEvent handedBack(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+  QApplication::sendEvent(QApplication::focusWidget(), &handedBack);
+  EXPECT_EQ(Form().ListBoxValue->count(), 4);
+}
+
 // Only the left button focuses a push button: after a right or middle click on "Schließen" or
 // "Wiederholen", Enter goes on with the course instead of closing or clearing.
 TEST_F(WindowTest, OnlyALeftClickFocusesAButton) {
