@@ -1,11 +1,13 @@
-// Nachlasswaage: reads the command line, starts the application and runs its window until the
-// window closes.
+// Nachlasswaage: reads the command line, chooses where the draws come from, starts the
+// application and runs its window until the window closes.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "app/command_line.h"
+#include "core/random_indices.h"
+#include "core/seeded_indices.h"
 #include "ui/application.h"
 #include "ui/screen_fit.h"
 
@@ -44,5 +46,9 @@ int main(int argc, char* argv[]) {
   qtMessages = qInstallMessageHandler(EndAStartThatFails);
   QApplication application(qtArgumentCount, qtArguments.data());
   qInstallMessageHandler(qtMessages);
-  return RunMainWindow(desktopScale, commandLine.Seed());
+  // The draws start from the clock, or from the seed the command line gives.
+  RandomIndices fromTheClock;
+  SeededIndices fromTheSeed(commandLine.Seed().value_or(0));
+  IndexSource& indices = commandLine.Seed() ? static_cast<IndexSource&>(fromTheSeed) : fromTheClock;
+  return RunMainWindow(desktopScale, indices);
 }

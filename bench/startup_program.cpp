@@ -1,6 +1,7 @@
 // The program's start-up, through the program's own code, ending once its window is painted.
 #include <QApplication>
 
+#include "core/random_indices.h"
 #include "exit_after_first_paint.h"
 #include "ui/application.h"
 #include "ui/screen_fit.h"
@@ -12,5 +13,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   ExitAfterFirstPaint exitAfterFirstPaint;
   application.installEventFilter(&exitAfterFirstPaint);
-  return RunMainWindow(desktopScale, std::nullopt);
+  RandomIndices fromTheClock;
+  return RunMainWindow(desktopScale, fromTheClock);
 }

@@ -2,48 +2,18 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QPalette>
 #include <QScreen>
 #include <QStyle>
 #include <filesystem>
 
-#include "core/random_indices.h"
-#include "core/seeded_indices.h"
 #include "ui/classic_style.h"
+#include "ui/colours.h"
 #include "ui/controls/accessibility.h"
 #include "ui/controls/button_keys.h"
 #include "ui/controls/png_icon.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/screen_fit.h"
-
-namespace {
-
-// The window's face and its shades, the same on every desktop: the light grey that Qt gives where
-// a desktop gives no colours. A desktop's colours would recolour the face and the bevels around
-// the window's fixed colours, and a dark scheme would hide the black title "Eingabe-Operationen".
-QPalette ClassicPalette() {
-  const QColor face(0xef, 0xef, 0xef);
-  QPalette palette(/*windowText=*/Qt::black, /*button=*/face, /*light=*/Qt::white,
-                   /*dark=*/QColor(0x9f, 0x9f, 0x9f), /*mid=*/QColor(0xb8, 0xb8, 0xb8),
-                   /*text=*/Qt::black, /*brightText=*/Qt::white, /*base=*/Qt::white,
-                   /*window=*/face);
-  palette.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
-  palette.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
-  palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
-  palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
-  const QColor greyed(0xbe, 0xbe, 0xbe);
-  for (const auto role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark}) {
-    palette.setColor(QPalette::Disabled, role, greyed);
-  }
-  palette.setColor(QPalette::Disabled, QPalette::Base, face);
-  palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
-  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
-  return palette;
-}
-
-}  // namespace
 
 void DoNotStartASessionBus() {
   if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
@@ -82,11 +52,8 @@ void ShowMainWindow(TForm1& window) {
   window.activateWindow();
 }
 
-int RunMainWindow(const DesktopScale& desktopScale, std::optional<std::uint32_t> seed) {
+int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
   PrepareApplication();
-  RandomIndices fromTheClock;
-  SeededIndices fromTheSeed(seed.value_or(0));
-  IndexSource& indices = seed ? static_cast<IndexSource&>(fromTheSeed) : fromTheClock;
   const QScreen& screen = *QGuiApplication::primaryScreen();
   const QRect available = screen.availableGeometry();
   TForm1 Form1(indices,

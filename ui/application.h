@@ -3,10 +3,8 @@
 // window so that it has the keyboard.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 class DesktopScale;
+class IndexSource;
 class TForm1;
 
 // Call before the QApplication exists. Where no session bus can be found, tells D-Bus that
@@ -26,8 +24,7 @@ void PrepareApplication();
 // Shows the window and makes it the active one, also where no window manager would.
 void ShowMainWindow(TForm1& window);
 
-// The program after the QApplication exists: prepares it, builds the window on a random source
-// seeded from the clock, or from the given seed, laid out to suit the screen with what the
-// desktop's scale factors leave to the layout, shows it and runs the event loop until the window
-// closes. Returns the loop's exit status.
-int RunMainWindow(const DesktopScale& desktopScale, std::optional<std::uint32_t> seed);
+// The program after the QApplication exists: prepares it, builds the window on the index source,
+// laid out to suit the screen with what the desktop's scale factors leave to the layout, shows it
+// and runs the event loop until the window closes. Returns the loop's exit status.
+int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices);

@@ -5,6 +5,10 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
+#include <algorithm>
+
+#include "ui/controls/scroll_bar.h"
 
 namespace {
 
@@ -104,6 +108,38 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
       !FilledControl(element, *option, *painter, widget)) {
     QProxyStyle::drawControl(element, option, painter, widget);
   }
+}
+
+QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl part, const QWidget* widget) const {
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  if (control != CC_ScrollBar || bar == nullptr ||
+      qobject_cast<const ScrollBar*>(widget) == nullptr ||
+      !(part & (SC_ScrollBarSlider | SC_ScrollBarSubPage | SC_ScrollBarAddPage))) {
+    return QProxyStyle::subControlRect(control, option, part, widget);
+  }
+  // The track between the arrow buttons, and in it a thumb as long as the bar is thick, placed
+  // along the track's free length as the position lies in the range.
+  const bool horizontal = bar->orientation == Qt::Horizontal;
+  const QRect r = bar->rect;
+  const int along = horizontal ? r.width() : r.height();
+  const int across = horizontal ? r.height() : r.width();
+  const int arrow = proxy()->pixelMetric(PM_ScrollBarExtent, bar, widget);
+  const int track = std::max(0, along - 2 * arrow);
+  const int thumb = std::min(across, track);
+  const int start = arrow + sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
+                                                    track - thumb, bar->upsideDown);
+  int from = start;
+  int length = thumb;
+  if (part == SC_ScrollBarSubPage) {
+    from = arrow;
+    length = start - arrow;
+  } else if (part == SC_ScrollBarAddPage) {
+    from = start + thumb;
+    length = arrow + track - from;
+  }
+  const QRect inBar = horizontal ? QRect(from, 0, length, across) : QRect(0, from, across, length);
+  return visualRect(bar->direction, r, inBar);
 }
 
 // Fills the primitives the Windows style would stroke; false for those it is left to draw.

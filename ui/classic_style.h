@@ -4,7 +4,8 @@
 // lines; the buttons, scroll bars, fields and group boxes that carry them make up most of the
 // window. Where a pixel is more than one device pixel, or the painter turns or scales, and for
 // the rarer states (a pressed scroll arrow, a checked button), the Windows style draws as it does.
-// Everything else, texts included, is the Windows style's own drawing.
+// Everything else, texts included, is the Windows style's own drawing. A scroll bar control
+// (ScrollBar, not the scroll bars of lists, grids and the window) has a square thumb.
 #pragma once
 
 #include <QProxyStyle>
@@ -19,6 +20,8 @@ class ClassicStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override;
 
  private:
   bool FilledPrimitive(PrimitiveElement element, const QStyleOption& option,

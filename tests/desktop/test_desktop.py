@@ -420,7 +420,12 @@ def window_tests(test_command, desktop_name):
             raise Failure(f"the window tests under {desktop_name} did not end in 10 minutes")
         if run.returncode != 0:
             lines = output.splitlines()
-            failed = [line for line in lines if "FAILED" in line or "Failure" in line]
+            # Each failure with what GoogleTest says of it, up to the next test's line.
+            failed, inside = [], False
+            for line in lines:
+                inside = "Failure" in line or (inside and not line.startswith("["))
+                if inside or "FAILED" in line:
+                    failed.append(line)
             raise Failure(f"the window tests failed under {desktop_name} with status "
                           f"{run.returncode}:\n" + "\n".join(failed or lines[-40:]))
         check(home_files(desktop) == home, "the window tests wrote into their home folder")

@@ -209,4 +209,34 @@ TEST_F(WindowTest, AGridIsATableOfItsCellsUnderNamedColumns) {
   EXPECT_EQ(table->cellAt(3, 1), grid->child(7));
 }
 
+// Where a grid has the focus, a new current cell is told to a reader once, by the cell's place
+// among the grid's cells; Qt's table view would also tell it by a place that counts its hidden
+// headers in, and a reader would then speak another cell. Qt tells a reader of changes only while
+// a platform's accessibility bridge is active, as in the desktop tests that run these tests on a
+// real X server with an accessibility bus.
+std::vector<std::pair<QObject*, int>> toldFocus;
+
+TEST_F(WindowTest, AFocusedGridTellsAReaderOfItsCurrentCellByItsPlaceAmongTheCells) {
+  if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility bridge is active";
+  toldFocus.clear();
+  const QAccessible::UpdateHandler bridge =
+      QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus)
+          toldFocus.emplace_back(event->object(), event->child());
+      });
+  Click(Form().ValueBtn);
+  StringGrid* grid = Form().StringGridValue;
+  grid->setFocus(Qt::TabFocusReason);
+  toldFocus.clear();
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Right);
+  // A grid without the focus moves its current cell on a retry, and tells a reader nothing.
+  Form().ValScB->setFocus(Qt::TabFocusReason);
+  Click(Form().RetryBtn);
+  QAccessible::installUpdateHandler(bridge);
+  std::erase_if(toldFocus, [grid](const auto& told) { return told.first != grid; });
+  const std::vector<std::pair<QObject*, int>> expected{{grid, 2}, {grid, 3}};
+  EXPECT_EQ(toldFocus, expected);
+}
+
 }  // namespace

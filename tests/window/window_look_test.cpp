@@ -2,8 +2,10 @@
 // display fields, the buttons' bevels and the status bar over what lies behind it.
 #include <QGroupBox>
 #include <QImage>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <cmath>
 #include <set>
 
@@ -181,11 +183,51 @@ TEST_F(WindowTest, TheStatusBarHidesWhatLiesBehindIt) {
   EXPECT_EQ(Picture(&Form()).copy(Form().StatusBar->geometry()).copy(0, 0, 900, 19), overTheFace);
 }
 
+// The count's scroll bar is a scroll bar control of the classic desktop: its thumb is as long as
+// the bar is thick, whatever its page, and runs from the one arrow button to the other.
+TEST_F(WindowTest, TheCountScrollBarsThumbIsSquare) {
+  ScrollBar* bar = Form().ValScB;
+  const int arrow = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+  for (const int position : {4, 50, 100}) {
+    bar->setValue(position);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.pageStep = bar->pageStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarSlider, bar);
+    EXPECT_EQ(thumb.size(), QSize(bar->height(), bar->height())) << "at " << position;
+    if (position == 4) {
+      EXPECT_EQ(thumb.left(), arrow);
+    } else if (position == 100) {
+      EXPECT_EQ(thumb.right(), bar->width() - arrow - 1);
+    }
+  }
+}
+
+// The Windows style's drawing with the classic style's square thumb: what the classic style must
+// draw, pixel for pixel.
+class WindowsWithASquareThumb : public QProxyStyle {
+ public:
+  WindowsWithASquareThumb() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    return classic_.subControlRect(control, option, part, widget);
+  }
+
+ private:
+  ClassicStyle classic_;
+};
+
 // The window's style fills the bevels and frames the Windows style strokes; every pixel of the
-// window must still be the Windows style's, through a course with lists that scroll, buttons
-// disabled, focused and held down, and a scroll bar at either end.
+// window must still be the Windows style's, but for the scroll bar's square thumb, through a
+// course with lists that scroll, buttons disabled, focused and held down, and a scroll bar at
+// either end.
 TEST_F(WindowTest, TheClassicStyleDrawsTheWindowAsTheWindowsStyleDoes) {
-  std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+  auto windows = std::make_unique<WindowsWithASquareThumb>();
   QList<QWidget*> widgets = Form().findChildren<QWidget*>();
   widgets.append(&Form());
   const auto expectTheWindowsPixels = [&](const char* stage) {

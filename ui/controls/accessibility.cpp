@@ -1,7 +1,10 @@
 #include "ui/controls/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
+#include <QGroupBox>
 
+#include "ui/controls/announcer.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/string_grid.h"
 #include "ui/controls/string_grid_accessible.h"
@@ -58,19 +61,51 @@ class ShownControlsAccessible : public ChildWidgetsAccessible {
   }
 };
 
-// Asked for each class of an object from the most derived up, before Qt's own readings.
+// How a reader is to read a kind of control.
+struct Reading {
+  const QMetaObject& kind;
+  QAccessibleInterface* (*read)(QWidget* control);  // null where Qt's own reading stands
+};
+
+// The program's readings, each for the controls whose most derived class with a reading (here or
+// in Qt) is the row's kind: Qt asks for the classes of a control from the most derived up, and
+// takes the first reading it is given.
+const Reading kReadings[] = {
+    {StringGrid::staticMetaObject,
+     [](QWidget* grid) -> QAccessibleInterface* {
+       return new StringGridAccessible(static_cast<StringGrid*>(grid));
+     }},
+    {PanelStatusBar::staticMetaObject,
+     [](QWidget* bar) -> QAccessibleInterface* {
+       return new StatusBarAccessible(static_cast<PanelStatusBar*>(bar));
+     }},
+    {Announcer::staticMetaObject,
+     [](QWidget* announcer) -> QAccessibleInterface* {
+       return new QAccessibleWidget(announcer, QAccessible::Notification);
+     }},
+    // A plain frame: a panel of controls, not a window's frame.
+    {QFrame::staticMetaObject,
+     [](QWidget* panel) -> QAccessibleInterface* {
+       return new ShownControlsAccessible(panel, QAccessible::Pane);
+     }},
+    {QGroupBox::staticMetaObject,
+     [](QWidget* group) -> QAccessibleInterface* {
+       return new ShownControlsAccessible(group, QAccessible::Grouping);
+     }},
+    // A window made of plain widgets, which Qt would read as a filler; a plain widget inside a
+    // window keeps Qt's reading.
+    {QWidget::staticMetaObject,
+     [](QWidget* widget) -> QAccessibleInterface* {
+       return widget->isWindow() ? new ShownControlsAccessible(widget, QAccessible::Window)
+                                 : nullptr;
+     }},
+};
+
 QAccessibleInterface* ReadControl(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  if (className == u"StringGrid") return new StringGridAccessible(static_cast<StringGrid*>(widget));
-  if (className == u"PanelStatusBar") {
-    return new StatusBarAccessible(static_cast<PanelStatusBar*>(widget));
-  }
-  if (className == u"Announcer") return new QAccessibleWidget(widget, QAccessible::Notification);
-  if (className == u"QFrame") return new ShownControlsAccessible(widget, QAccessible::Pane);
-  if (className == u"QGroupBox") return new ShownControlsAccessible(widget, QAccessible::Grouping);
-  if (className == u"QWidget" && widget->isWindow()) {
-    return new ShownControlsAccessible(widget, QAccessible::Window);
+  for (const Reading& reading : kReadings) {
+    if (className == QLatin1StringView(reading.kind.className())) return reading.read(widget);
   }
   return nullptr;
 }

@@ -51,8 +51,8 @@ void StringGrid::Clear() {
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   // QTableView would tell assistive technology of the new current cell by its place among the
   // cells and the headers; this grid's table has no headers, so the cell is told by its place
-  // among the cells alone.
-  QAbstractItemView::currentChanged(current, previous);
+  // among the cells alone. QTableView's own is skipped on purpose.
+  QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
   // Only where the focus is: a grid cleared while it has not got the focus moves its current
   // cell, but not the focus.
   if (current.isValid() && hasFocus() && QAccessible::isActive()) {
