@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
+#include <QTranslator>
 #include <filesystem>
 
 #include "ui/classic_style.h"
@@ -45,6 +48,16 @@ void PrepareApplication() {
   // larger takes the installed one through the desktop entry, which the window is matched to.
   QApplication::setWindowIcon(PngIcon(QStringLiteral(":/icons/nachlasswaage-48.png")));
   QGuiApplication::setDesktopFileName(QStringLiteral("nachlasswaage"));
+  // Whatever Qt itself shows or tells a screen reader is German, as every text of the window is,
+  // whatever the user's language; Qt keeps its translations where it says, where the desktop
+  // has installed them.
+  auto* german = new QTranslator(qApp);
+  if (german->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(german);
+  } else {
+    delete german;
+  }
 }
 
 void ShowMainWindow(TForm1& window) {

@@ -1,6 +1,6 @@
-// What the program sets up around its window: the widget style, the direction (left to right),
-// the application's font, assistive technology's reading of the controls, and showing the
-// window so that it has the keyboard.
+// What the program sets up around its window: the widget style, the palette, the direction (left
+// to right), the application's font, assistive technology's reading of the controls, the keys of
+// the buttons, Qt's own texts in German, and showing the window so that it has the keyboard.
 #pragma once
 
 class DesktopScale;

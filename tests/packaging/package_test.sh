@@ -85,7 +85,8 @@ for dependency in libqt6widgets6 fonts-liberation; do
   grep -q "$dependency" <<<"$depends" || { echo "Depends lacks $dependency: $depends" >&2; exit 1; }
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
-grep -qx "qt6-wayland" <<<"$recommends" || { echo "Recommends is '$recommends', not qt6-wayland" >&2; exit 1; }
+[ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] ||
+  { echo "Recommends is '$recommends', not qt6-wayland, qt6-translations-l10n" >&2; exit 1; }
 
 # Debian's hardening, read off the program: position independent, the stack protector,
 # relocations read-only and bound at start, and no .comment section; and fortified functions,

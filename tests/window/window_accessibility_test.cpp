@@ -170,6 +170,21 @@ TEST_F(WindowTest, EachHandlerIsAnnouncedInBrief) {
   EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
 }
 
+// What Qt itself tells a reader, such as the names of a button's and a scroll bar's actions, is
+// German, as every text of the window is, whatever the user's language.
+TEST_F(WindowTest, QtTellsAReaderInGerman) {
+  QAccessibleActionInterface* button =
+      QAccessible::queryAccessibleInterface(Form().ValueBtn)->actionInterface();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->localizedActionName(QAccessibleActionInterface::pressAction()), "Drücken");
+  EXPECT_EQ(button->localizedActionName(QAccessibleActionInterface::setFocusAction()),
+            "Fokus setzen");
+  QAccessibleActionInterface* bar =
+      QAccessible::queryAccessibleInterface(Form().ValScB)->actionInterface();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->localizedActionName(QAccessibleActionInterface::increaseAction()), "Erhöhen");
+}
+
 // A grid is a table whose children are its cells; each cell's column is named by the heading
 // that stands above the value grids, which a reader says with the cell. The headings are not
 // shown on the grids, so they are not among the table's children.

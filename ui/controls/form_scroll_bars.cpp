@@ -13,7 +13,7 @@ namespace {
 QScrollBar* WindowScrollBar(Qt::Orientation orientation, QWidget& window) {
   auto* bar = new QScrollBar(orientation, &window);
   bar->setFocusPolicy(Qt::NoFocus);
-  // Qt's scroll bar menu speaks English; every text of the window is German.
+  // No menu on a right click: in the window only the left button acts, as on GNOME's scroll bars.
   bar->setContextMenuPolicy(Qt::NoContextMenu);
   bar->setAccessibleName(orientation == Qt::Horizontal ? QStringLiteral("Fenster waagrecht")
                                                        : QStringLiteral("Fenster senkrecht"));

@@ -27,7 +27,7 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent), itemHei
   // an empty rectangle for the next line forever.
   setItemDelegate(new FixedHeightDelegate(itemHeight, this));
   setUniformItemSizes(true);
-  // Qt's scroll bar menu speaks English; every text of the window is German.
+  // No menu on a right click: in the window only the left button acts, as on GNOME's scroll bars.
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::KeepACurrentLine);

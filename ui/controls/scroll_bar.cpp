@@ -4,7 +4,7 @@
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setFocusPolicy(Qt::StrongFocus);
-  // Qt's scroll bar menu speaks English; every text of the window is German.
+  // No menu on a right click: in the window only the left button acts, as on GNOME's scroll bars.
   setContextMenuPolicy(Qt::NoContextMenu);
 }
 

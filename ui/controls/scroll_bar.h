@@ -2,7 +2,7 @@
 //
 // Right and Down step towards the maximum, Left and Up towards the minimum (Qt inverts the
 // arrows of a horizontal bar), Page Down and Page Up move by a page, Home and End go to the
-// ends. It takes the keyboard focus by Tab and by click, and has no menu of its own. The window's
+// ends. It takes the keyboard focus by Tab and by click, and has no menu. The window's
 // style draws its thumb square, as the classic desktop draws a scroll bar control's: the page
 // step sets how far a page moves, not how long the thumb is.
 #pragma once

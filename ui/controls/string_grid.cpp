@@ -28,7 +28,7 @@ StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
   setItemDelegate(new FocusMarkDelegate(this));
   // Tab leaves the grid instead of walking its cells.
   setTabKeyNavigation(false);
-  // Qt's scroll bar menu speaks English; every text of the window is German.
+  // No menu on a right click: in the window only the left button acts, as on GNOME's scroll bars.
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   // The grid always has a current cell, which carries the focus mark.
   setCurrentIndex(cells_->index(0, 0));
