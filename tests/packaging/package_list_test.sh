@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The README names every Debian package that scripts/install-deps installs.
+# CONTRIBUTING.md, where contributors find what their machine needs, names (in backticks) every
+# Debian package that scripts/install-deps installs.
 #   package_list_test.sh SOURCE_DIR
 set -euo pipefail
 
@@ -8,10 +9,10 @@ mapfile -t packages < <(sed -n '/^packages=(/,/^)/p' "$1/scripts/install-deps" |
 [ ${#packages[@]} -gt 0 ] || { echo "no packages found in scripts/install-deps" >&2; exit 1; }
 missing=()
 for package in "${packages[@]}"; do
-  grep -qF "\`$package\`" "$1/README.md" || missing+=("$package")
+  grep -qF "\`$package\`" "$1/CONTRIBUTING.md" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "the README does not name ${missing[*]}, which scripts/install-deps installs" >&2
+  echo "CONTRIBUTING.md does not name ${missing[*]}, which scripts/install-deps installs" >&2
   exit 1
 fi
-echo "package list: the README names all ${#packages[@]} packages"
+echo "package list: CONTRIBUTING.md names all ${#packages[@]} packages"
