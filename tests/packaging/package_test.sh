@@ -103,7 +103,7 @@ readelf -lW "$program" | grep -q GNU_RELRO || hardening_fault "has no read-only 
 readelf -dW "$program" | grep -qE '\(FLAGS\).*BIND_NOW|\(BIND_NOW\)' || hardening_fault "is not bound at start"
 ! readelf -SW "$program" | grep -q '\.comment' || hardening_fault "keeps its .comment section"
 
-# Informational tags may stay; every one is explained in the README.
+# Informational tags may stay; every one is explained in docs/packaging.md.
 if ! findings=$(lintian --fail-on error,warning "$deb" 2>"$scratch/lintian.log"); then
   echo "lintian: $findings" >&2
   cat "$scratch/lintian.log" >&2
