@@ -412,11 +412,7 @@ def window_tests(test_command, desktop_name):
     under a desktop's platform theme, which has its own ideas of what keys do."""
     with Desktop("x11") as desktop:
         home = prepare_home(desktop, desktop_name)
-        # The tests check what keys and clicks do, not how the pixels reach the server: without
-        # shared memory Qt does not wait for the server after each paint, and the tests take
-        # two thirds of the time.
-        variables = dict(DESKTOPS[desktop_name], QT_XCB_NO_MITSHM="1")
-        run = desktop.start_program(test_command, "xcb", desktop=variables,
+        run = desktop.start_program(test_command, "xcb", desktop=DESKTOPS[desktop_name],
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         try:
             output, _ = run.communicate(timeout=600)
