@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "ui/classic_style.h"
-#include "ui/colours.h"
 #include "ui/controls/accessibility.h"
 #include "ui/controls/button_keys.h"
 #include "ui/controls/png_icon.h"
@@ -34,8 +33,8 @@ void KeepGtkOffTheAccessibilityBus() { qputenv("NO_AT_BRIDGE", "1"); }
 void PrepareApplication() {
   // The window places every control by the pixel, so it keeps one style on every desktop: the
   // classic Windows look it was drawn for, which also paints with lines and plain fills only.
+  // Its colours stay the desktop's: the window takes them, and follows when they change.
   QApplication::setStyle(new ClassicStyle);
-  QApplication::setPalette(ClassicPalette());
   // The layout is fixed by the pixel and German reads left to right: Qt's -reverse, or a
   // right-to-left language, would mirror the grids' columns under their unmirrored headings.
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <algorithm>
 
+#include "ui/controls/contrast.h"
 #include "ui/controls/scroll_bar.h"
 
 namespace {
@@ -96,6 +98,20 @@ ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
+  const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+  if (element == PE_FrameFocusRect && focus != nullptr && !focus->backgroundColor.isValid()) {
+    // The Windows style dots a focus mark in the inverse of the painter's background, the face:
+    // clear on a light or a dark face, lost on a mid grey one. There the mark is black or white,
+    // whichever stands out on the face.
+    const QColor face = option->palette.color(QPalette::Button);
+    const QRgb background = painter->background().color().rgb();
+    if (ContrastRatio(QColor(~background & RGB_MASK), face) < kGraphicContrast) {
+      QStyleOptionFocusRect onFace(*focus);
+      onFace.backgroundColor = ContrastingMark(face) == Qt::black ? Qt::white : Qt::black;
+      QProxyStyle::drawPrimitive(element, &onFace, painter, widget);
+      return;
+    }
+  }
   if (option == nullptr || !OneDevicePixelAPixel(*painter) ||
       !FilledPrimitive(element, *option, *painter)) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -5,7 +5,8 @@
 // window. Where a pixel is more than one device pixel, or the painter turns or scales, and for
 // the rarer states (a pressed scroll arrow, a checked button), the Windows style draws as it does.
 // Everything else, texts included, is the Windows style's own drawing. A scroll bar control
-// (ScrollBar, not the scroll bars of lists, grids and the window) has a square thumb.
+// (ScrollBar, not the scroll bars of lists, grids and the window) has a square thumb. A focus
+// mark on a button or a thumb that would not stand out on the face is black or white.
 #pragma once
 
 #include <QProxyStyle>

@@ -1,22 +1,46 @@
 #include "ui/colours.h"
 
-QPalette ClassicPalette() {
-  const QColor face(0xef, 0xef, 0xef);
-  QPalette palette(/*windowText=*/Qt::black, /*button=*/face, /*light=*/Qt::white,
-                   /*dark=*/QColor(0x9f, 0x9f, 0x9f), /*mid=*/QColor(0xb8, 0xb8, 0xb8),
-                   /*text=*/Qt::black, /*brightText=*/Qt::white, /*base=*/Qt::white,
-                   /*window=*/face);
-  palette.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
-  palette.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
-  palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
-  palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
-  const QColor greyed(0xbe, 0xbe, 0xbe);
-  for (const auto role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark}) {
-    palette.setColor(QPalette::Disabled, role, greyed);
+#include <QFont>
+#include <utility>
+
+#include "ui/controls/contrast.h"
+
+namespace {
+
+// A disabled caption need not be read as easily as an enabled one, but it must be read: 3:1 as
+// drawn. Its strokes are thinner than a pixel and never reach their full colour, which needs 3.5:1
+// for them to reach 3:1.
+constexpr double kDisabledCaptionContrast = 3.5;
+
+// Large text in the web's accessibility guidelines: 18 points, or 14 points bold, at 96 pixels
+// an inch.
+bool LargeText(const QFont& font) {
+  const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+  return pixels >= 24 || (font.bold() && pixels >= 14 * 96.0 / 72);
+}
+
+}  // namespace
+
+QPalette WindowPalette(const QPalette& desktop) {
+  QPalette palette = desktop;
+  // Qt greys a disabled caption to a fraction of its contrast: 1.6:1 on its own light grey.
+  for (const auto& [text, background] : {std::pair{QPalette::ButtonText, QPalette::Button},
+                                         std::pair{QPalette::WindowText, QPalette::Window}}) {
+    palette.setColor(
+        QPalette::Disabled, text,
+        WithContrast(palette.color(QPalette::Disabled, text),
+                     palette.color(QPalette::Disabled, background), kDisabledCaptionContrast));
   }
-  palette.setColor(QPalette::Disabled, QPalette::Base, face);
-  palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
-  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+  for (const auto role : {QPalette::Base, QPalette::Text}) {
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  }
   return palette;
+}
+
+QColor TextColourOnFace(const QColor& colour, const QFont& font, const QPalette& palette) {
+  const QColor face = palette.color(QPalette::Window);
+  const double ratio = LargeText(font) ? kLargeTextContrast : kTextContrast;
+  if (ContrastRatio(colour, face) >= ratio) return colour;
+  const QColor own = colour == clBlack ? palette.color(QPalette::WindowText) : colour;
+  return WithContrast(own, face, ratio);
 }

@@ -1,5 +1,7 @@
-// The window's colours: the named colours of its controls, one table for the layout and the
-// handlers, and the palette of its face, bevels and texts.
+// The window's colours. The face, the texts, the bevels and the highlight are the desktop's, as
+// Qt's platform theme gives them: light, dark or high contrast, and Qt's own light grey where a
+// desktop gives none. The named colours are the window's own; a text in one of them that stands
+// on the face is made legible on it.
 #pragma once
 
 #include <QColor>
@@ -14,7 +16,11 @@ inline constexpr QColor clMaroon{128, 0, 0};
 inline constexpr QColor clBlack{0, 0, 0};
 inline constexpr QColor clRed{255, 0, 0};
 
-// The window's face and its shades, the same on every desktop: the light grey that Qt gives where
-// a desktop gives no colours. A desktop's colours would recolour the face and the bevels around
-// the window's fixed colours, and a dark scheme would hide the black title "Eingabe-Operationen".
-QPalette ClassicPalette();
+// The desktop's palette as the window takes it: disabled captions legible on the face, and the
+// disabled fields, which only display a number, in an enabled field's colours.
+QPalette WindowPalette(const QPalette& desktop);
+
+// A text of the window's own colour, in a font, on the window's face as the palette has it: the
+// colour itself where it is legible there, else the same hue lighter or darker as far as needed.
+// Black stands for the window's text, and becomes the desktop's text colour.
+QColor TextColourOnFace(const QColor& colour, const QFont& font, const QPalette& palette);

@@ -1,8 +1,10 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <algorithm>
 #include <array>
 
 #include "ui/colours.h"
@@ -92,6 +94,7 @@ TForm1::TForm1(IndexSource& indices, double layoutScale)
     : announcer_(new Announcer(this)), indices_(indices) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Nachlasswaage"));
+  ShowColours();
   BuildControls(LayoutScale(layoutScale));
   balanceFont_ = Sister1Edit->font();
   scrollBars_ = new FormScrollBars(*this, *Panel1, *StatusBar);
@@ -134,9 +137,7 @@ void TForm1::ValueBtnClick() {
   const Verdict& verdict = SumIsEven(estate_) ? kEven : kOdd;
   ShowVerdict(*SumLabel, verdict.sum);
   ShowVerdict(*MainLabel, verdict.main);
-  QPalette palette = MainLabel->palette();
-  palette.setColor(QPalette::WindowText, verdict.colour);
-  MainLabel->setPalette(palette);
+  ShowTextColour(*MainLabel, verdict.colour);
   MainLabel->show();
   SumLabel->show();
 
@@ -206,6 +207,36 @@ void TForm1::RetryBtnClick() {
   }
   StatusBar->SetPanelText(kSumPanel, kUnknown);
   announcer_->Announce(kRetriedAnnouncement);
+}
+
+void TForm1::ShowColours() {
+  setPalette(WindowPalette(QApplication::palette()));
+  for (const auto& [control, colour] : ownTextColours_) ShowTextColour(*control, colour);
+}
+
+void TForm1::ShowTextColour(QWidget& control, const QColor& colour) {
+  const auto known = std::ranges::find(ownTextColours_, &control, &OwnTextColour::control);
+  if (known == ownTextColours_.end()) {
+    ownTextColours_.push_back({&control, colour});
+  } else {
+    known->colour = colour;
+  }
+  const QColor shown = TextColourOnFace(colour, control.font(), palette());
+  QPalette palette = control.palette();
+  // A disabled control keeps its greyed text.
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, shown);
+    palette.setColor(group, QPalette::Text, shown);
+  }
+  control.setPalette(palette);
+}
+
+bool TForm1::event(QEvent* event) {
+  // The desktop's colours changed, or its theme, which may bring other colours.
+  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange) {
+    ShowColours();
+  }
+  return QWidget::event(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <vector>
 
 #include "core/estate.h"
 
@@ -90,6 +91,7 @@ class TForm1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The moments at which the buttons' enabled states change.
@@ -97,6 +99,16 @@ class TForm1 : public QWidget {
 
   void BuildControls(const LayoutScale& scale);
   void SwitchButtons(Moment moment);
+  // Takes the desktop's colours as they are now, and shows the window's own text colours on them.
+  void ShowColours();
+  // Writes a control's text in a colour of the window's own, legibly on the face, now and
+  // whenever the desktop's colours change.
+  void ShowTextColour(QWidget& control, const QColor& colour);
+
+  struct OwnTextColour {
+    QWidget* control;
+    QColor colour;
+  };
 
   // Tells a screen reader what each handler changed, as a sighted user sees it change.
   Announcer* announcer_;
@@ -109,4 +121,6 @@ class TForm1 : public QWidget {
   Count drawnCount_ = 0;
   // Agnes's balance field's font as laid out, which a long balance makes smaller.
   QFont balanceFont_;
+  // The controls whose text is in a colour of the window's own, with that colour as given.
+  std::vector<OwnTextColour> ownTextColours_;
 };

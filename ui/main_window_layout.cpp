@@ -46,9 +46,9 @@ struct ControlRow {
   const char* parent;  // nullptr: the window itself
   QRect place;         // in the parent's client area
   const char* text = "";
-  std::optional<FontChoice> font = {};  // none: the parent's
-  std::optional<QColor> colour = {};    // of the text
-  std::optional<QColor> background = {};
+  std::optional<FontChoice> font = {};    // none: the parent's
+  std::optional<QColor> colour = {};      // of the text
+  std::optional<QColor> background = {};  // with a colour of the text
   bool enabled = true;
   bool visible = true;
   ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
@@ -214,14 +214,9 @@ Control* Create(const ControlRow& row, QWidget* parent, const LayoutScale& scale
     return panel;
   } else if constexpr (std::is_same_v<Control, QLineEdit>) {
     // The window's edits only display a number: disabled, so that they take no focus and show
-    // no caret, yet drawn in an enabled edit's colours, to be read as easily.
+    // no caret; the window's palette draws them in an enabled edit's colours.
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
-    QPalette palette = edit->palette();
-    for (const auto role : {QPalette::Base, QPalette::Text}) {
-      palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    }
-    edit->setPalette(palette);
     return edit;
   } else if constexpr (std::is_same_v<Control, ListBox>) {
     return new ListBox(scale.Length(row.itemHeight), parent);
@@ -252,15 +247,14 @@ QFont ScaledFont(FontChoice choice, const LayoutScale& scale) {
 void ApplyLook(QWidget& control, const ControlRow& row, const LayoutScale& scale) {
   control.setObjectName(QString::fromLatin1(row.name));
   if (row.font) control.setFont(ScaledFont(*row.font, scale));
-  if (row.colour || row.background) {
+  if (row.background) {
+    // A field with a background of its own keeps both its colours on every desktop: they are
+    // legible on each other.
     QPalette palette = control.palette();
-    // A disabled control keeps the style's greyed text.
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-      if (row.colour) {
-        palette.setColor(group, QPalette::WindowText, *row.colour);
-        palette.setColor(group, QPalette::Text, *row.colour);
-      }
-      if (row.background) palette.setColor(group, QPalette::Base, *row.background);
+      palette.setColor(group, QPalette::WindowText, *row.colour);
+      palette.setColor(group, QPalette::Text, *row.colour);
+      palette.setColor(group, QPalette::Base, *row.background);
     }
     control.setPalette(palette);
   }
@@ -291,6 +285,8 @@ void TForm1::BuildControls(const LayoutScale& scale) {
           using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
           Control* control = Create<Control>(row, parent, scale);
           ApplyLook(*control, row, scale);
+          // A text in a colour of its own on the face.
+          if (row.colour && !row.background) ShowTextColour(*control, *row.colour);
           ShowText(*control, row.text);
           return this->*field = control;
         },

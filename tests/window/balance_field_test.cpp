@@ -34,9 +34,8 @@ class BalanceField : public WindowTest {
     const QString text = QString::number(balance);
     EXPECT_EQ(field.text(), text);
     EXPECT_EQ(field.geometry(), QRect(176, 168, 65, 26)) << text;
-    QLineEdit wide;
+    QLineEdit wide(field.parentWidget());  // in the window's colours, and not shown
     wide.setFont(field.font());
-    wide.setPalette(field.palette());
     wide.setReadOnly(true);
     wide.setEnabled(false);
     wide.resize(400, field.height());

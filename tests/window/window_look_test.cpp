@@ -5,29 +5,19 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
-#include <cmath>
 #include <set>
 
 #include "ui/classic_style.h"
+#include "ui/colours.h"
+#include "ui/controls/contrast.h"
 #include "ui/controls/focus_mark.h"
 #include "window_fixture.h"
 
 namespace {
 
-// WCAG's relative luminance of a colour, and the contrast ratio of two colours.
-double Luminance(QRgb rgb) {
-  const auto channel = [](int c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double Contrast(QRgb a, QRgb b) { return ContrastRatio(QColor(a), QColor(b)); }
 
 QImage Picture(QWidget* control) {
   return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -114,7 +104,7 @@ TEST_F(FocusMarks, StayOnAListThatFillsOrIsClickedBelowItsLines) {
 // The two display fields are disabled, yet read like enabled ones: the window background, and
 // text that stands out from it by at least 4.5:1.
 TEST_F(WindowTest, TheDisplayFieldsAreReadableInEveryStage) {
-  const QRgb windowBackground = QColor(Qt::white).rgb();
+  const QRgb windowBackground = QApplication::palette().color(QPalette::Base).rgb();
   const auto expectReadable = [&](const char* stage) {
     for (QLineEdit* edit : {Form().ValueEdit, Form().Sister1Edit}) {
       const QImage picture = Picture(edit);
@@ -273,6 +263,160 @@ TEST(ClassicStyle, DrawsGroupBoxesAsTheWindowsStyleDoes) {
                                          << (title.isEmpty() ? "no title" : "with a title");
     }
   }
+}
+
+// A desktop's colours as Qt 6.4's platform themes give them on this machine, and a mid grey that
+// hides what is drawn in the inverse of the face.
+struct Scheme {
+  const char* name;
+  QRgb windowText, face, light, dark, mid, shadow, text, base, highlight, highlightedText;
+  QRgb disabledText;
+};
+
+QPalette PaletteOf(const Scheme& s) {
+  QPalette palette(QColor(s.windowText), QColor(s.face), QColor(s.light), QColor(s.dark),
+                   QColor(s.mid), QColor(s.text), QColor(Qt::white), QColor(s.base),
+                   QColor(s.face));
+  palette.setColor(QPalette::Shadow, QColor(s.shadow));
+  palette.setColor(QPalette::Highlight, QColor(s.highlight));
+  palette.setColor(QPalette::HighlightedText, QColor(s.highlightedText));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, QColor(s.disabledText));
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Base, QColor(s.face));
+  return palette;
+}
+
+// clang-format off
+const Scheme kSchemes[] = {
+    // Where a desktop gives no colours; Qt 6.4 gives the same under GTK's HighContrast and
+    // HighContrastInverse.
+    {"QtsOwnLightGrey", 0x000000, 0xefefef, 0xffffff, 0x9f9f9f, 0xb8b8b8, 0x767676, 0x000000,
+     0xffffff, 0x308cc6, 0xffffff, 0xbebebe},
+    {"AdwaitaDark", 0xf0f0f0, 0x323232, 0x4b4b4b, 0x212121, 0x262626, 0x191919, 0xf0f0f0,
+     0x242424, 0x308cc6, 0xf0f0f0, 0x828282},
+    {"BreezeDark", 0xeff0f1, 0x31363b, 0x181b1d, 0x626c76, 0x41484e, 0x767676, 0xeff0f1,
+     0x232629, 0x3daee9, 0xfcfcfc, 0x626c76},
+    {"KdeBlackWhiteAndYellow", 0xffffff, 0x000000, 0x000000, 0x000000, 0x000000, 0x767676,
+     0xffffff, 0x000000, 0xffff00, 0x000000, 0x000000},
+    {"MidGrey", 0x000000, 0x808080, 0xc0c0c0, 0x404040, 0x606060, 0x202020, 0x000000,
+     0xffffff, 0x000080, 0xffffff, 0x9a9a9a},
+};
+// clang-format on
+
+// The pixel of an area that stands out most from the background: a text's own colour, where its
+// strokes are solid.
+QRgb Ink(const QImage& picture, const QRect& area, QRgb background) {
+  QRgb ink = background;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (Contrast(picture.pixel(x, y), background) > Contrast(ink, background)) {
+        ink = picture.pixel(x, y);
+      }
+    }
+  }
+  return ink;
+}
+
+QRect TitleArea(const QGroupBox& box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&box);
+  option.text = box.title();
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  option.textAlignment = box.alignment();
+  return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+}
+
+// The window as it is open when the desktop's colours change to a scheme's.
+class UnderScheme : public FocusMarks, public testing::WithParamInterface<Scheme> {
+ protected:
+  void SetUp() override {
+    desktop_ = QApplication::palette();
+    FocusMarks::SetUp();
+    QApplication::setPalette(PaletteOf(GetParam()));
+  }
+  void TearDown() override { QApplication::setPalette(desktop_); }
+
+ private:
+  QPalette desktop_;
+};
+
+struct TextPair {
+  const char* what;
+  QWidget* control;
+  QRect area;  // in the control
+  QRgb background;
+  double ratio;
+};
+
+// The face is the scheme's, and every text stands out from what it stands on: the window's own
+// colours on the face and on their own backgrounds, the desktop's, and the disabled captions.
+TEST_P(UnderScheme, EveryTextStandsOutFromWhatItStandsOn) {
+  const Scheme& scheme = GetParam();
+  const QRgb face = QColor(scheme.face).rgb();
+  Click(Form().ValueBtn);
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
+  EXPECT_EQ(Picture(&Form()).pixel(4, 4), face);
+  const auto cell = [](StringGrid* grid, int row) {
+    return grid->visualRect(grid->model()->index(row, 1)).adjusted(1, 1, -2, -2);
+  };
+  const auto line = [](ListBox* list) { return list->visualItemRect(list->item(0)); };
+  const auto caption = [](BitmapButton* button) {
+    return QRect(button->width() / 2, 4, button->width() / 2 - 6, button->height() - 8);
+  };
+  TForm1& f = Form();
+  const TextPair pairs[] = {
+      {"the title Eingabe-Operationen", f.GroupBox1, TitleArea(*f.GroupBox1), face, 4.5},
+      {"Aktuell", f.StaticText3, f.StaticText3->rect(), face, 4.5},
+      {"the sum's verdict", f.SumLabel, f.SumLabel->rect(), face, 3.0},
+      {"the heirs' verdict", f.MainLabel, f.MainLabel->rect(), face, 3.0},
+      {"yellow on green", f.ListBoxValue->viewport(), line(f.ListBoxValue), clGreen.rgb(), 4.5},
+      {"yellow on purple", f.ListBoxSorted->viewport(), line(f.ListBoxSorted), clPurple.rgb(), 4.5},
+      {"white on navy", f.StringGridValue->viewport(), cell(f.StringGridValue, 1), clNavy.rgb(),
+       4.5},
+      {"white on maroon", f.StringGridSorted->viewport(), cell(f.StringGridSorted, 1),
+       clMaroon.rgb(), 4.5},
+      {"Agnes's account", f.StringGridSister1->viewport(), cell(f.StringGridSister1, 1),
+       QColor(scheme.base).rgb(), 4.5},
+      {"the status bar", f.StatusBar, QRect(4, 3, 100, f.StatusBar->height() - 6), face, 4.5},
+      {"the disabled Eurowerte erstellen", f.ValueBtn, caption(f.ValueBtn), face, 3.0},
+      {"the disabled Sortieren", f.SortBtn, caption(f.SortBtn), face, 3.0},
+  };
+  for (const auto& [what, control, area, background, ratio] : pairs) {
+    const QRgb ink = Ink(Picture(control), area, background);
+    EXPECT_GE(Contrast(ink, background), ratio)
+        << what << ": " << QColor(ink).name() << " on " << QColor(background).name();
+  }
+}
+
+TEST_P(UnderScheme, FocusMarksShowOnEveryControl) {
+  WalkTheTabChain();
+  Click(Form().ValueBtn);
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
+  WalkTheTabChain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, UnderScheme, testing::ValuesIn(kSchemes),
+                         [](const auto& scheme) { return std::string(scheme.param.name); });
+
+// The window follows the desktop's colours while it is open, to look as one opened under them,
+// and back again.
+TEST_F(WindowTest, FollowsTheDesktopsColoursAndBack) {
+  const QPalette desktop = QApplication::palette();
+  const QImage before = Picture(&Form());
+  for (const Scheme& scheme : kSchemes) {
+    QApplication::setPalette(PaletteOf(scheme));
+    QCoreApplication::processEvents();
+    const QImage followed = Picture(&Form());
+    Open({1, 2, 5, 10, 20, 50, 100});
+    EXPECT_TRUE(Picture(&Form()) == followed) << scheme.name;
+  }
+  QApplication::setPalette(desktop);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Picture(&Form()) == before);
 }
 
 }  // namespace

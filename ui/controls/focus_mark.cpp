@@ -1,26 +1,11 @@
 #include "ui/controls/focus_mark.h"
 
 #include <QPainter>
-#include <cmath>
 
-namespace {
-
-// The relative luminance of a colour, as the contrast ratios of the web's accessibility
-// guidelines are reckoned.
-double Luminance(const QColor& colour) {
-  const auto linear = [](double c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
-}  // namespace
+#include "ui/controls/contrast.h"
 
 void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& background) {
-  // Above this luminance black contrasts more with the background than white does.
-  constexpr double kEqualContrast = 0.179;
-  QPen dotted(Luminance(background) > kEqualContrast ? Qt::black : Qt::white, 0);
+  QPen dotted(ContrastingMark(background), 0);
   dotted.setDashPattern({1, 1});
   painter.save();
   painter.setPen(dotted);

@@ -1,0 +1,136 @@
+// The contrast of two colours, the nearest colour that reaches a contrast, and the window's
+// colours on a desktop's: cases with known answers, and the bounds each answer must keep.
+#include "ui/colours.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+
+#include "ui/controls/contrast.h"
+
+namespace {
+
+struct RatioCase {
+  QColor a, b;
+  double ratio;
+};
+
+// Ratios as the web's accessibility guidelines and their checkers give them.
+TEST(ContrastRatio, IsTheGuidelinesRatioEitherWayRound) {
+  const RatioCase cases[] = {
+      {Qt::black, Qt::white, 21.0},
+      {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+      {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+      {clGreen, QColor(0xef, 0xef, 0xef), 4.47},
+      {clYellow, clGreen, 4.78},
+      {clRed, Qt::white, 4.0},
+      {QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56), 1.0},
+  };
+  for (const auto& [a, b, ratio] : cases) {
+    EXPECT_NEAR(ContrastRatio(a, b), ratio, 0.005)
+        << a.name().toStdString() << " on " << b.name().toStdString();
+    EXPECT_DOUBLE_EQ(ContrastRatio(a, b), ContrastRatio(b, a));
+  }
+}
+
+struct NearestCase {
+  QColor colour, background;
+  double ratio;
+  QColor expected;  // invalid: any colour of the same hue that reaches the ratio, and only just
+};
+
+// The answer reaches the ratio where white or black can; keeps the hue and saturation; and one
+// step of lightness back towards the colour would fall short.
+TEST(WithContrast, KeepsTheHueAndMovesTheLightnessOnlyAsFarAsNeeded) {
+  const NearestCase cases[] = {
+      {clGreen, QColor(0xef, 0xef, 0xef), 3.0, clGreen},              // legible as it is
+      {clGreen, QColor(0x32, 0x32, 0x32), 3.0, {}},                   // lighter on a dark face
+      {clRed, QColor(0x31, 0x36, 0x3b), 4.5, {}},                     // lighter
+      {clRed, QColor(0xef, 0xef, 0xef), 4.5, {}},                     // darker on a light face
+      {clGreen, Qt::black, 4.5, {}},                                  // lighter on black
+      {QColor(0xbe, 0xbe, 0xbe), QColor(0xef, 0xef, 0xef), 3.0, {}},  // a grey, darker
+      {Qt::black, Qt::black, 3.0, {}},                                // from black, up
+      // None reaches the ratio: black or white, whichever comes nearer.
+      {QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80), 15.0, Qt::black},
+      {QColor(0x60, 0x60, 0x60), QColor(0x60, 0x60, 0x60), 21.0, Qt::white},
+      {QColor(0xc0, 0xc0, 0xc0), QColor(0xc0, 0xc0, 0xc0), 21.0, Qt::black},
+  };
+  for (const auto& [colour, background, ratio, expected] : cases) {
+    const QColor found = WithContrast(colour, background, ratio);
+    const std::string what = colour.name().toStdString() + " on " +
+                             background.name().toStdString() + " at " + std::to_string(ratio);
+    if (expected.isValid()) {
+      EXPECT_EQ(found.rgb(), expected.rgb()) << what << " gave " << found.name().toStdString();
+      continue;
+    }
+    EXPECT_GE(ContrastRatio(found, background), ratio) << what;
+    EXPECT_EQ(found.hslHue(), colour.hslHue()) << what;
+    if (colour.hslSaturation() > 0) {
+      EXPECT_NEAR(found.hslSaturationF(), colour.hslSaturationF(), 0.02) << what;
+    }
+    const float step = found.lightnessF() > colour.lightnessF() ? -1.0f / 255 : 1.0f / 255;
+    const QColor back =
+        QColor::fromHslF(found.hslHueF(), found.hslSaturationF(), found.lightnessF() + step);
+    EXPECT_LT(ContrastRatio(back, background), ratio)
+        << what << ": " << found.name().toStdString() << " went further than needed";
+  }
+}
+
+QPalette DarkDesktop() {
+  const QColor face(0x32, 0x32, 0x32);
+  QPalette palette(QColor(0xf0, 0xf0, 0xf0), face, QColor(0x4b, 0x4b, 0x4b),
+                   QColor(0x21, 0x21, 0x21), QColor(0x26, 0x26, 0x26), QColor(0xf0, 0xf0, 0xf0),
+                   QColor(0x4b, 0x4b, 0x4b), QColor(0x24, 0x24, 0x24), face);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, QColor(0x62, 0x62, 0x62));
+  }
+  return palette;
+}
+
+// Black text becomes the desktop's text where it cannot be read; a text of the window's own
+// colour keeps its hue; large text needs 3:1, other text 4.5:1.
+TEST(TextColourOnFace, IsTheColourWhereLegibleElseTheDesktopsTextOrTheSameHue) {
+  const QPalette dark = DarkDesktop();
+  QFont verdict;
+  verdict.setPixelSize(32);
+  verdict.setBold(true);
+  QFont title;
+  title.setPixelSize(11);
+  const QColor face = dark.color(QPalette::Window);
+  EXPECT_EQ(TextColourOnFace(clBlack, title, dark), dark.color(QPalette::WindowText));
+  for (const auto& [colour, font, ratio] :
+       {std::tuple{clGreen, verdict, 3.0}, std::tuple{clRed, verdict, 3.0},
+        std::tuple{clGreen, title, 4.5}}) {
+    const QColor shown = TextColourOnFace(colour, font, dark);
+    EXPECT_GE(ContrastRatio(shown, face), ratio) << colour.name().toStdString();
+    EXPECT_EQ(shown.hslHue(), colour.hslHue()) << colour.name().toStdString();
+  }
+  // Red on the dark face reaches the 3:1 of large text as it is.
+  EXPECT_EQ(TextColourOnFace(clRed, verdict, dark), clRed);
+  EXPECT_NE(TextColourOnFace(clRed, title, dark), clRed);
+}
+
+// A disabled caption stands out from the face by 3:1; the disabled display fields are drawn in
+// an enabled field's colours; all else is the desktop's.
+TEST(WindowPalette, MakesDisabledCaptionsLegibleAndKeepsTheDesktopsColours) {
+  for (const QPalette& desktop : {QPalette(), DarkDesktop()}) {
+    const QPalette window = WindowPalette(desktop);
+    for (const auto& [text, face] : {std::pair{QPalette::ButtonText, QPalette::Button},
+                                     std::pair{QPalette::WindowText, QPalette::Window}}) {
+      EXPECT_GE(ContrastRatio(window.color(QPalette::Disabled, text),
+                              window.color(QPalette::Disabled, face)),
+                3.0);
+    }
+    for (const auto role : {QPalette::Base, QPalette::Text}) {
+      EXPECT_EQ(window.color(QPalette::Disabled, role), desktop.color(QPalette::Active, role));
+    }
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        EXPECT_EQ(window.color(group, r), desktop.color(group, r)) << role;
+      }
+    }
+  }
+}
+
+}  // namespace
