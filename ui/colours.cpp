@@ -12,6 +12,10 @@ namespace {
 // for them to reach 3:1.
 constexpr double kDisabledCaptionContrast = 3.5;
 
+// Below this contrast two colours look the same; Qt's own light grey face has bevel shades
+// of 1.15:1 against it and more.
+constexpr double kSameColour = 1.1;
+
 // Large text in the web's accessibility guidelines: 18 points, or 14 points bold, at 96 pixels
 // an inch.
 bool LargeText(const QFont& font) {
@@ -33,6 +37,18 @@ QPalette WindowPalette(const QPalette& desktop) {
   }
   for (const auto role : {QPalette::Base, QPalette::Text}) {
     palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  }
+  // A scheme may give the bevels' shades in the face's own colour, as Qt makes them from a black
+  // face: buttons, fields and groups would lose their edges. Such a shade takes the text's colour,
+  // as the edges of a classic high-contrast scheme do.
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const auto shade :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+      if (ContrastRatio(palette.color(group, shade), palette.color(group, QPalette::Button)) <
+          kSameColour) {
+        palette.setColor(group, shade, palette.color(group, QPalette::WindowText));
+      }
+    }
   }
   return palette;
 }

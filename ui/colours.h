@@ -16,8 +16,8 @@ inline constexpr QColor clMaroon{128, 0, 0};
 inline constexpr QColor clBlack{0, 0, 0};
 inline constexpr QColor clRed{255, 0, 0};
 
-// The desktop's palette as the window takes it: disabled captions legible on the face, and the
-// disabled fields, which only display a number, in an enabled field's colours.
+// The desktop's palette as the window takes it: disabled captions legible on the face, bevels that
+// show on it, and the disabled fields, which only display a number, in an enabled field's colours.
 QPalette WindowPalette(const QPalette& desktop);
 
 // A text of the window's own colour, in a font, on the window's face as the palette has it: the

@@ -235,16 +235,17 @@ font=Noto Sans,10,-1,5,50,0,0,0,0,0
 """
 
 
-def prepare_home(desktop, name):
-    """The program's home folder as the desktop keeps it; returns the files in it."""
+def prepare_home(desktop, name, kdeglobals=None):
+    """The program's home folder as the desktop keeps it, with KDE's colours and font where the
+    desktop is KDE: Breeze's, or those given; returns the files in it."""
     for entry in os.listdir(desktop.program_home):
         shutil.rmtree(os.path.join(desktop.program_home, entry))
-    if name != "KDE":
+    if name != "KDE" and kdeglobals is None:
         return set()
     config = os.path.join(desktop.program_home, ".config")
     os.makedirs(config, exist_ok=True)
-    with open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
-        kdeglobals.write(BREEZE)
+    with open(os.path.join(config, "kdeglobals"), "w") as written:
+        written.write(kdeglobals or BREEZE)
     return home_files(desktop)
 
 
@@ -380,26 +381,186 @@ def x11_course(program_command, desktop_name="generic"):
         check(home_files(desktop) == home, "the program wrote into its home folder")
 
 
+# A person's colour schemes as their desktop hands them to Qt, with the face Qt 6.4 gives the
+# window under each. Qt 6.4's gtk3 theme tells only light from dark: under GTK's HighContrast and
+# HighContrastInverse it gives its own light grey, as where a desktop gives no colours.
+BREEZE_DARK = """[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+ForegroundInactive=161,169,177
+[General]
+ColorScheme=BreezeDark
+"""
+BLACK_WHITE_AND_YELLOW = """[Colors:Button]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[Colors:Selection]
+BackgroundNormal=255,255,0
+ForegroundNormal=0,0,0
+[Colors:View]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[Colors:Window]
+BackgroundNormal=0,0,0
+ForegroundNormal=255,255,255
+[General]
+ColorScheme=BlackWhiteAndYellow
+font=Liberation Sans,14,-1,5,75,0,0,0,0,0
+"""
+GNOME = DESKTOPS["GNOME"]
+KDE = DESKTOPS["KDE"]
+SCHEMES = {
+    "GTK's HighContrast": ({**GNOME, "GTK_THEME": "HighContrast"}, None, (0xef, 0xef, 0xef)),
+    "GTK's HighContrastInverse": ({**GNOME, "GTK_THEME": "HighContrastInverse"}, None,
+                                  (0xef, 0xef, 0xef)),
+    "GTK's Adwaita:dark": ({**GNOME, "GTK_THEME": "Adwaita:dark"}, None, (0x32, 0x32, 0x32)),
+    "KDE's Breeze": (KDE, BREEZE, (239, 240, 241)),
+    "KDE's Breeze Dark": (KDE, BREEZE_DARK, (49, 54, 59)),
+    "KDE in black, white and yellow": (KDE, BLACK_WHITE_AND_YELLOW, (0, 0, 0)),
+}
+GREEN, PURPLE, NAVY, MAROON = (0, 128, 0), (128, 0, 128), (0, 0, 128), (128, 0, 0)
+
+
+def luminance(rgb):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+class Pixels:
+    """A window's pixels as the X server holds them, addressed by screen coordinates."""
+
+    def __init__(self, desktop, x_window):
+        x, y, self.width, self.height = frame_geometry(desktop, x_window)
+        self.origin = (x, y)
+        self.raw = window_pixels(desktop, x_window)
+
+    def at(self, x, y):
+        i = 3 * ((y - self.origin[1]) * self.width + x - self.origin[0])
+        return tuple(self.raw[i:i + 3])
+
+    def ink(self, area, background):
+        """The pixel of an area that stands out most from the background: a text's own colour,
+        where its strokes are solid."""
+        x0, y0, w, h = area
+        return max((self.at(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)),
+                   key=lambda pixel: contrast(pixel, background))
+
+    def mark(self, other, area):
+        """The pixels of an area that differ from another picture's by 3:1 or more."""
+        x0, y0, w, h = area
+        return sum(contrast(self.at(x, y), other.at(x, y)) >= 3
+                   for y in range(y0, y0 + h) for x in range(x0, x0 + w))
+
+
+def shrunk(area, left, top, right, bottom):
+    x, y, w, h = area
+    return x + left, y + top, w - left - right, h - top - bottom
+
+
+def expect_legible(desktop, x_window, reader, window, keys, name, face):
+    """The course of a draw, a sort and a credit by keys; on the way, the focus marks of the
+    scroll bar and a button stand out by 3:1, and at its end the window's face is the scheme's
+    and each text stands out from what it stands on: 4.5:1, 3:1 for the verdict's large letters
+    and for the disabled captions."""
+    at_start = Pixels(desktop, x_window)
+    check(at_start.at(at_start.origin[0] + 4, at_start.origin[1] + 4) == face,
+          f"{name}: the window's face is {at_start.at(at_start.origin[0] + 4, at_start.origin[1] + 4)}, "
+          f"expected {face}")
+    keys.key("Return")
+    wait_for(f"{name}: a draw by Enter", lambda: len(Reader.lines(window.unsorted_list)) == 4)
+    drawn = Pixels(desktop, x_window)
+    keys.key("Tab")
+    window.expect_focus(window.buttons["Sortieren"], f"{name}: the focus on Sortieren")
+    on_button = Pixels(desktop, x_window)
+    marks = {"the scroll bar": (drawn, on_button, extents(window.scroll_bar)),
+             "Sortieren": (on_button, drawn, extents(window.buttons["Sortieren"]))}
+    for what, (focused, unfocused, area) in marks.items():
+        visible = focused.mark(unfocused, area)
+        check(visible >= 20, f"{name}: the focus mark on {what} has {visible} pixels at 3:1")
+    keys.key("Return")
+    wait_for(f"{name}: the sorted list", lambda: len(Reader.lines(window.sorted_list)) == 4)
+    keys.key("Return")
+    wait_for(f"{name}: the credit", lambda: Reader.text(window.balance_edit) != "0")
+    pump_events(0.3)
+    pixels = Pixels(desktop, x_window)
+
+    def cell(table):
+        return shrunk(extents(Atspi.Table.get_accessible_at(table, 0, 1)), 1, 1, 1, 1)
+
+    def caption(button):
+        x, y, w, h = extents(window.buttons[button])
+        return x + w // 2, y + 4, w // 2 - 6, h - 8
+
+    title = window.reader.find("panel", "Eingabe-Operationen")
+    pairs = [("the title Eingabe-Operationen", shrunk(extents(title), 10, 0, 0, 0)[:2] + (85, 12),
+              face, 4.5),
+             ("yellow on green", extents(window.unsorted_list.get_child_at_index(0)), GREEN, 4.5),
+             ("yellow on purple", extents(window.sorted_list.get_child_at_index(0)), PURPLE, 4.5),
+             ("white on navy", cell(window.unsorted_grid), NAVY, 4.5),
+             ("white on maroon", cell(window.sorted_grid), MAROON, 4.5),
+             ("Agnes's account", cell(window.agnes_grid), None, 4.5),
+             ("the status bar", shrunk(extents(window.status_bar.get_child_at_index(0)),
+                                       2, 2, 2, 2), face, 4.5),
+             ("the disabled Eurowerte erstellen", caption("Eurowerte erstellen"), face, 3),
+             ("the disabled Sortieren", caption("Sortieren"), face, 3)]
+    pairs += [(label.get_name(), extents(label), face, 3) for label in window.verdict_labels()
+              if window.showing(label)]
+    for what, area, background, ratio in pairs:
+        # A field of the desktop's colours: its background where the text is not.
+        background = background or pixels.at(area[0], area[1])
+        ink = pixels.ink(area, background)
+        check(contrast(ink, background) >= ratio,
+              f"{name}: {what} in {ink} on {background}, {contrast(ink, background):.2f}:1")
+
+
 def desktop_themes(program_command):
-    """Under every desktop's platform theme: the window at start is pixel for pixel the one of
-    the generic theme, Enter on the scroll bar draws, and Alt+C closes."""
+    """Under every desktop's platform theme: where the desktop gives no colours, the window at
+    start is pixel for pixel the one of the generic theme; under a colour scheme, its face is
+    the scheme's and every text is legible. Enter on the scroll bar draws, and Alt+C closes."""
     with Desktop("x11") as desktop:
         reader = Reader()
         keys = Keyboard(desktop)
         reference = None
-        for name, variables in DESKTOPS.items():
-            home = prepare_home(desktop, name)
+        runs = [(name, variables, None, None) for name, variables in DESKTOPS.items()
+                if name != "KDE"]
+        runs += [(name, variables, kdeglobals, face)
+                 for name, (variables, kdeglobals, face) in SCHEMES.items()]
+        for name, variables, kdeglobals, face in runs:
+            home = prepare_home(desktop, "", kdeglobals)
             program = desktop.start_program(program_command, "xcb", desktop=variables)
             window = Window(reader)
             x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
             window.expect_focus(window.scroll_bar, f"{name}: the scroll bar at start")
-            expect_theme_loaded(program, name)
-            picture = window_pixels(desktop, x_window)
-            if reference is None:
-                reference = picture
-            check(picture == reference, f"{name}: the window differs from the generic theme's")
-            keys.key("Return")
-            wait_for(f"{name}: a draw by Enter", lambda: len(Reader.lines(window.unsorted_list)) == 4)
+            expect_theme_loaded(program, "GNOME" if name.startswith("GTK") else name)
+            if face is None:
+                picture = window_pixels(desktop, x_window)
+                if reference is None:
+                    reference = picture
+                check(picture == reference, f"{name}: the window differs from the generic theme's")
+                keys.key("Return")
+                wait_for(f"{name}: a draw by Enter",
+                         lambda: len(Reader.lines(window.unsorted_list)) == 4)
+            else:
+                expect_legible(desktop, x_window, reader, window, keys, name, face)
             keys.key("alt+c")
             wait_for_exit(program, f"Alt+C under {name}")
             wait_for("the program to leave the accessibility bus",

@@ -1,11 +1,15 @@
 // Renders the program's window after a draw, a sort and a credit into a PNG file, for the
-// README, optionally with the keyboard focus on a control named by its field, or as it opens on
-// a screen of the given size. The draws come from a fixed seed, so that the picture changes only
+// README, optionally with the keyboard focus on a control named by its field, as it opens on a
+// screen of the given size, or under a desktop's colour scheme named as the tests name it. The
+// draws come from a fixed seed, so that the picture changes only
 // when the window does.
 #include <QApplication>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
+#include "colour_schemes.h"
 #include "core/seeded_indices.h"
 #include "ui/application.h"
 #include "ui/controls/bitmap_button.h"
@@ -16,11 +20,19 @@
 
 int main(int argc, char* argv[]) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [FOCUSED_CONTROL | WIDTHxHEIGHT]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTPUT.png [FOCUSED_CONTROL | WIDTHxHEIGHT | SCHEME]\n",
+                 argv[0]);
     return 2;
   }
   QApplication application(argc, argv);
   PrepareApplication();
+  const auto* scheme =
+      argc == 3 ? std::ranges::find_if(
+                      kSchemes,
+                      [&](const Scheme& known) { return std::strcmp(known.name, argv[2]) == 0; })
+                : std::end(kSchemes);
+  const bool underScheme = scheme != std::end(kSchemes);
+  if (underScheme) QApplication::setPalette(PaletteOf(*scheme));
   SeededIndices indices(1958);
   const QStringList screen = argc == 3 ? QString::fromLatin1(argv[2]).split(u'x') : QStringList();
   const bool onScreen = screen.size() == 2;
@@ -38,7 +50,7 @@ int main(int argc, char* argv[]) {
   window.ValueBtn->click();
   window.SortBtn->click();
   window.CarryBtn->click();
-  if (argc == 3 && !onScreen) {
+  if (argc == 3 && !onScreen && !underScheme) {
     auto* focused = window.findChild<QWidget*>(QString::fromLatin1(argv[2]));
     if (focused == nullptr) {
       std::fprintf(stderr, "screenshot: no control %s\n", argv[2]);

@@ -133,4 +133,16 @@ TEST(WindowPalette, MakesDisabledCaptionsLegibleAndKeepsTheDesktopsColours) {
   }
 }
 
+// Bevel shades the same as the face become the text's colour; shades that show stay.
+TEST(WindowPalette, GivesBevelsEdgesWhereTheSchemesShadesAreTheFace) {
+  QPalette black(Qt::white, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white, Qt::white,
+                 Qt::black, Qt::black);
+  black.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+  const QPalette window = WindowPalette(black);
+  for (const auto shade : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark}) {
+    EXPECT_EQ(window.color(shade), QColor(Qt::white)) << shade;
+  }
+  EXPECT_EQ(window.color(QPalette::Shadow), QColor(0x76, 0x76, 0x76));
+}
+
 }  // namespace
