@@ -23,6 +23,34 @@ bool LargeText(const QFont& font) {
   return pixels >= 24 || (font.bold() && pixels >= 14 * 96.0 / 72);
 }
 
+// A raised bevel is lit at its top left and shaded at its bottom right. Qt 6.4's KDE theme makes
+// a dark face's light shades darker than the face (Breeze Dark's light is #181b1d on #31363b):
+// raised buttons would look pressed and sunken fields raised, so the light and the dark shades
+// change places, and a shadow lighter than the dark shade takes the dark shade. A scheme may also
+// give shades in the face's own colour, as Qt makes them from a black face: buttons, fields and
+// groups would lose their edges, so such a shade takes the text's colour, as the edges of a
+// classic high-contrast scheme do.
+void ShowBevels(QPalette& palette, QPalette::ColorGroup group) {
+  const auto colour = [&](QPalette::ColorRole role) { return palette.color(group, role); };
+  if (Luminance(colour(QPalette::Light)) < Luminance(colour(QPalette::Dark))) {
+    for (const auto& [light, dark] : {std::pair{QPalette::Light, QPalette::Dark},
+                                      std::pair{QPalette::Midlight, QPalette::Mid}}) {
+      const QColor lit = colour(light);
+      palette.setColor(group, light, colour(dark));
+      palette.setColor(group, dark, lit);
+    }
+  }
+  if (Luminance(colour(QPalette::Shadow)) > Luminance(colour(QPalette::Dark))) {
+    palette.setColor(group, QPalette::Shadow, colour(QPalette::Dark));
+  }
+  for (const auto shade :
+       {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+    if (ContrastRatio(colour(shade), colour(QPalette::Button)) < kSameColour) {
+      palette.setColor(group, shade, colour(QPalette::WindowText));
+    }
+  }
+}
+
 }  // namespace
 
 QPalette WindowPalette(const QPalette& desktop) {
@@ -38,17 +66,8 @@ QPalette WindowPalette(const QPalette& desktop) {
   for (const auto role : {QPalette::Base, QPalette::Text}) {
     palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
   }
-  // A scheme may give the bevels' shades in the face's own colour, as Qt makes them from a black
-  // face: buttons, fields and groups would lose their edges. Such a shade takes the text's colour,
-  // as the edges of a classic high-contrast scheme do.
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    for (const auto shade :
-         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
-      if (ContrastRatio(palette.color(group, shade), palette.color(group, QPalette::Button)) <
-          kSameColour) {
-        palette.setColor(group, shade, palette.color(group, QPalette::WindowText));
-      }
-    }
+    ShowBevels(palette, group);
   }
   return palette;
 }

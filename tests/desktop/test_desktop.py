@@ -478,9 +478,9 @@ def shrunk(area, left, top, right, bottom):
 
 def expect_legible(desktop, x_window, reader, window, keys, name, face):
     """The course of a draw, a sort and a credit by keys; on the way, the focus marks of the
-    scroll bar and a button stand out by 3:1, and at its end the window's face is the scheme's
-    and each text stands out from what it stands on: 4.5:1, 3:1 for the verdict's large letters
-    and for the disabled captions."""
+    scroll bar and a button stand out by 3:1, and at its end the window's face is the scheme's,
+    a raised button is lit from its top, and each text stands out from what it stands on: 4.5:1,
+    3:1 for the verdict's large letters and for the disabled captions."""
     at_start = Pixels(desktop, x_window)
     check(at_start.at(at_start.origin[0] + 4, at_start.origin[1] + 4) == face,
           f"{name}: the window's face is {at_start.at(at_start.origin[0] + 4, at_start.origin[1] + 4)}, "
@@ -524,6 +524,11 @@ def expect_legible(desktop, x_window, reader, window, keys, name, face):
              ("the disabled Sortieren", caption("Sortieren"), face, 3)]
     pairs += [(label.get_name(), extents(label), face, 3) for label in window.verdict_labels()
               if window.showing(label)]
+    # A raised button is lit at its top and shaded at its bottom.
+    x, y, w, h = extents(window.buttons["Schließen"])
+    lit, shaded = pixels.at(x + w // 2, y), pixels.at(x + w // 2, y + h - 1)
+    check(luminance(lit) >= luminance(shaded),
+          f"{name}: Schließen is lit at its top in {lit} and shaded at its bottom in {shaded}")
     for what, area, background, ratio in pairs:
         # A field of the desktop's colours: its background where the text is not.
         background = background or pixels.at(area[0], area[1])

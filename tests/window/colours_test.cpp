@@ -142,7 +142,30 @@ TEST(WindowPalette, GivesBevelsEdgesWhereTheSchemesShadesAreTheFace) {
   for (const auto shade : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark}) {
     EXPECT_EQ(window.color(shade), QColor(Qt::white)) << shade;
   }
-  EXPECT_EQ(window.color(QPalette::Shadow), QColor(0x76, 0x76, 0x76));
+  EXPECT_EQ(window.color(QPalette::Shadow), QColor(Qt::white));
+}
+
+// Light shades darker than the face, as Qt 6.4 gives them from Breeze Dark, change places with
+// the dark ones, so that a raised bevel is lit at its top left; a shadow lighter than the dark
+// shade takes it. Qt's own shades are in order already and stay.
+TEST(WindowPalette, LightsBevelsFromTheTopLeft) {
+  const QColor face(0x31, 0x36, 0x3b);
+  QPalette breezeDark(QColor(0xef, 0xf0, 0xf1), face, QColor(0x18, 0x1b, 0x1d),
+                      QColor(0x62, 0x6c, 0x76), QColor(0x41, 0x48, 0x4e), QColor(0xef, 0xf0, 0xf1),
+                      Qt::white, QColor(0x23, 0x26, 0x29), face);
+  breezeDark.setColor(QPalette::Midlight, QColor(0x25, 0x29, 0x2c));
+  breezeDark.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+  const QPalette window = WindowPalette(breezeDark);
+  EXPECT_EQ(window.color(QPalette::Light), QColor(0x62, 0x6c, 0x76));
+  EXPECT_EQ(window.color(QPalette::Midlight), QColor(0x41, 0x48, 0x4e));
+  EXPECT_EQ(window.color(QPalette::Mid), QColor(0x25, 0x29, 0x2c));
+  EXPECT_EQ(window.color(QPalette::Dark), QColor(0x18, 0x1b, 0x1d));
+  EXPECT_EQ(window.color(QPalette::Shadow), QColor(0x18, 0x1b, 0x1d));
+  const QPalette qts = QPalette();
+  for (const auto shade :
+       {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+    EXPECT_EQ(WindowPalette(qts).color(shade), qts.color(shade)) << shade;
+  }
 }
 
 }  // namespace

@@ -297,6 +297,7 @@ class UnderScheme : public FocusMarks, public testing::WithParamInterface<Scheme
     desktop_ = QApplication::palette();
     FocusMarks::SetUp();
     QApplication::setPalette(PaletteOf(GetParam()));
+    QCoreApplication::processEvents();
   }
   void TearDown() override { QApplication::setPalette(desktop_); }
 
@@ -350,6 +351,24 @@ TEST_P(UnderScheme, EveryTextStandsOutFromWhatItStandsOn) {
     const QRgb ink = Ink(Picture(control), area, background);
     EXPECT_GE(Contrast(ink, background), ratio)
         << what << ": " << QColor(ink).name() << " on " << QColor(background).name();
+  }
+}
+
+// A raised button is lit at its top left: its top and left edges are not darker than its bottom
+// and right ones, and both stand apart from the face.
+TEST_P(UnderScheme, RaisedButtonsLookRaised) {
+  BitmapButton* button = Form().CloseBtn;
+  const QImage picture = Picture(button);
+  const QRgb face = QColor(GetParam().face).rgb();
+  const int w = button->width(), h = button->height();
+  for (const auto& [lit, shaded] : {std::pair{QPoint(w / 2, 0), QPoint(w / 2, h - 1)},
+                                    std::pair{QPoint(0, h / 2), QPoint(w - 1, h / 2)}}) {
+    const QColor top(picture.pixel(lit));
+    const QColor bottom(picture.pixel(shaded));
+    EXPECT_GE(Luminance(top), Luminance(bottom))
+        << top.name() << " lit, " << bottom.name() << " shaded";
+    EXPECT_GE(Contrast(top.rgb(), face), 1.1) << top.name();
+    EXPECT_GE(Contrast(bottom.rgb(), face), 1.1) << bottom.name();
   }
 }
 
