@@ -1,6 +1,7 @@
 // Nachlasswaage: reads the command line, chooses where the draws come from, starts the
 // application and runs its window until the window closes.
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -39,6 +40,14 @@ int main(int argc, char* argv[]) {
   DoNotStartASessionBus();
   KeepGtkOffTheAccessibilityBus();
   const DesktopScale desktopScale = DesktopScale::UseWholeDevicePixels();
+  const QLocale german(QLocale::German);
+  for (const QString& refused : desktopScale.Refused()) {
+    const QString line =
+        QStringLiteral("nachlasswaage: %1 bleibt unbeachtet: kein Maßstab von %2 bis %3\n")
+            .arg(refused, german.toString(DesktopScale::kSmallestFactor),
+                 german.toString(DesktopScale::kLargestFactor));
+    std::fputs(line.toUtf8().constData(), stderr);
+  }
   // Qt's options for Qt; QApplication keeps them, and takes out what it has read.
   std::vector<char*> qtArguments = commandLine.ForQt();
   int qtArgumentCount = static_cast<int>(qtArguments.size());

@@ -4,10 +4,22 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/layout_scale.h"
 
 namespace {
+
+// A factor a desktop can mean, or none. "inf" and "nan" are numbers to QString::toDouble.
+std::optional<double> MeantFactor(const QString& text) {
+  bool number = false;
+  const double factor = text.toDouble(&number);
+  if (!number || !(factor >= DesktopScale::kSmallestFactor) ||
+      !(factor <= DesktopScale::kLargestFactor)) {
+    return std::nullopt;
+  }
+  return factor;
+}
 
 // A factor's whole part, which Qt keeps, and the fraction of it that the layout takes.
 std::pair<double, double> WholeAndFraction(double factor) {
@@ -24,32 +36,40 @@ DesktopScale DesktopScale::UseWholeDevicePixels() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   const DesktopScale scale = Split(qEnvironmentVariable("QT_SCALE_FACTOR"),
                                    qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS"));
-  if (!scale.qtScaleFactor_.isEmpty()) qputenv("QT_SCALE_FACTOR", scale.qtScaleFactor_);
-  if (!scale.qtScreenScaleFactors_.isEmpty()) {
-    qputenv("QT_SCREEN_SCALE_FACTORS", scale.qtScreenScaleFactors_);
+  for (const auto& [variable, value] :
+       {std::pair{"QT_SCALE_FACTOR", scale.qtScaleFactor_},
+        std::pair{"QT_SCREEN_SCALE_FACTORS", scale.qtScreenScaleFactors_}}) {
+    if (value.isEmpty()) {
+      qunsetenv(variable);
+    } else {
+      qputenv(variable, value);
+    }
   }
   return scale;
 }
 
 DesktopScale DesktopScale::Split(const QString& scaleFactor, const QString& screenFactors) {
   DesktopScale scale;
-  bool valid = false;
-  if (const double factor = scaleFactor.toDouble(&valid); valid && factor > 0) {
-    const auto [whole, fraction] = WholeAndFraction(factor);
-    scale.global_ = fraction;
-    scale.qtScaleFactor_ = QByteArray::number(whole);
+  if (!scaleFactor.isEmpty()) {
+    if (const auto factor = MeantFactor(scaleFactor)) {
+      const auto [whole, fraction] = WholeAndFraction(*factor);
+      scale.global_ = fraction;
+      scale.qtScaleFactor_ = QByteArray::number(whole);
+    } else {
+      scale.refused_.push_back(QStringLiteral("QT_SCALE_FACTOR=") + scaleFactor);
+    }
   }
-  const QStringList entries = screenFactors.split(u';', Qt::SkipEmptyParts);
   QStringList wholes;
-  for (const QString& entry : entries) {
+  for (const QString& entry : screenFactors.split(u';', Qt::SkipEmptyParts)) {
     const qsizetype equals = entry.indexOf(u'=');
     const QString name = equals < 0 ? QString() : entry.left(equals);
-    const double factor = entry.mid(equals + 1).toDouble(&valid);
-    if (!valid || factor <= 0) {  // Qt would not take them either
+    const auto factor = MeantFactor(entry.mid(equals + 1));
+    if (!factor) {
       scale.screens_.clear();
+      scale.refused_.push_back(QStringLiteral("QT_SCREEN_SCALE_FACTORS=") + screenFactors);
       return scale;
     }
-    const auto [whole, fraction] = WholeAndFraction(factor);
+    const auto [whole, fraction] = WholeAndFraction(*factor);
     scale.screens_.emplace_back(name, fraction);
     wholes.append((name.isEmpty() ? QString() : name + u'=') + QString::number(whole));
   }
@@ -73,9 +93,13 @@ double FittingLayoutScale(QSize client, int fontPixels, QSize available, double 
       {1.0, (available.width() - kWindowFrame.width()) / (client.width() * desktopFraction),
        (available.height() - kWindowFrame.height()) / (client.height() * desktopFraction)});
   const double scale = desktopFraction * fit;
-  const bool readable =
-      LayoutScale(scale).FontPixels(fontPixels) * devicePixelRatio >= kReadableDevicePixels;
-  return readable ? scale : desktopFraction;
+  const auto readable = [&](double factor) {
+    return LayoutScale(factor).FontPixels(fontPixels) * devicePixelRatio >= kReadableDevicePixels;
+  };
+  if (readable(scale)) return scale;
+  if (desktopFraction >= 1) return desktopFraction;
+  // The smallest readable scale.
+  return std::max(desktopFraction, kReadableDevicePixels / (fontPixels * devicePixelRatio));
 }
 
 QRect PlaceOnScreen(QPoint position, QSize client, const QRect& available, int scrollBar) {

@@ -18,18 +18,28 @@ class QScreen;
 // The fractions of the desktop's scale factors that the layout takes over from Qt.
 class DesktopScale {
  public:
-  // Reads QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS and leaves Qt their whole parts; tells Qt
-  // to round the factors it derives from a screen's text resolution down, which leaves their
-  // fractions in the screen's logical resolution. Call before the QApplication exists.
+  // The factors a desktop can mean: from half the size to four times it.
+  static constexpr double kSmallestFactor = 0.5;
+  static constexpr double kLargestFactor = 4.0;
+
+  // Reads QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS and leaves Qt their whole parts, and
+  // nothing of a variable that is refused; tells Qt to round the factors it derives from a
+  // screen's text resolution down, which leaves their fractions in the screen's logical
+  // resolution. Call before the QApplication exists.
   static DesktopScale UseWholeDevicePixels();
 
   // Splits the factors as the two variables give them ("1.5"; "1.5;2" or "eDP-1=1.5;HDMI-1=2"):
-  // their whole parts, at least 1, for Qt, and their fractions for the layout.
+  // their whole parts, at least 1, for Qt, and their fractions for the layout. A variable with a
+  // factor that is not a number from kSmallestFactor to kLargestFactor is refused whole: neither
+  // Qt nor the layout takes any of it.
   static DesktopScale Split(const QString& scaleFactor, const QString& screenFactors);
 
-  // What Qt is to be given instead of each variable; empty where it stays as it is.
+  // What Qt is to be given instead of each variable; empty where Qt is to have none.
   QByteArray QtScaleFactor() const { return qtScaleFactor_; }
   QByteArray QtScreenScaleFactors() const { return qtScreenScaleFactors_; }
+
+  // The variables refused, each as NAME=VALUE.
+  const std::vector<QString>& Refused() const { return refused_; }
 
   // What the layout is to be scaled by on the screen, before it is fitted to the screen.
   double On(const QScreen& screen) const;
@@ -40,6 +50,7 @@ class DesktopScale {
   std::vector<std::pair<QString, double>> screens_;
   QByteArray qtScaleFactor_;
   QByteArray qtScreenScaleFactors_;
+  std::vector<QString> refused_;
 };
 
 // A frame as desktops draw it round a window: borders and a title bar.
@@ -48,7 +59,8 @@ inline constexpr QSize kWindowFrame{16, 38};
 // The layout's scale on a screen whose available area is available pixels of Qt's, with
 // devicePixelRatio device pixels a pixel: the desktop's fraction, made smaller where the window
 // and its frame would not fit, but not so small that the window's font of fontPixels pixels
-// shrinks below 9 device pixels; then the desktop's fraction, and the window scrolls.
+// shrinks below 9 device pixels; then the desktop's fraction, and the window scrolls. A desktop
+// fraction below 1 never takes the font below 9 device pixels either.
 double FittingLayoutScale(QSize client, int fontPixels, QSize available, double devicePixelRatio,
                           double desktopFraction);
 

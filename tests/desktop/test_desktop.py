@@ -851,20 +851,39 @@ QT_OPTIONS = [
 ]
 
 
+# Factors no desktop can mean: the program names each in one line and opens as without it.
+NONSENSE_FACTORS = [{"QT_SCALE_FACTOR": "inf"}, {"QT_SCALE_FACTOR": "nan"},
+                    {"QT_SCALE_FACTOR": "0"}, {"QT_SCALE_FACTOR": "100"},
+                    {"QT_SCREEN_SCALE_FACTORS": "1.5;-1"}]
+
+
 def qt_options(program_command):
-    """With each set of Qt's options the window opens, nothing is said, and Alt+C ends it."""
+    """With each set of Qt's options the window opens, nothing is said, and Alt+C ends it; with
+    a factor no desktop can mean, the program says so in one line and opens as without it."""
+    runs = [(options, {}, "") for options in QT_OPTIONS]
+    for variables in NONSENSE_FACTORS:
+        (name, value), = variables.items()
+        runs.append(([], variables, f"nachlasswaage: {name}={value} bleibt unbeachtet: "
+                                    "kein Maßstab von 0,5 bis 4\n"))
     with Desktop("x11") as desktop:
         errors = os.path.join(desktop.folder("errors"), "stderr")
-        for options in QT_OPTIONS:
+        for options, variables, expected in runs:
+            what = options or variables
             with open(errors, "w") as stderr:
                 program = desktop.start_program([*program_command, *options], "xcb",
-                                                stdout=stderr, stderr=stderr)
-            window = wait_for(f"the window with {options}", lambda: subprocess.run(
+                                                desktop=variables, stdout=stderr, stderr=stderr)
+            window = wait_for(f"the window with {what}", lambda: subprocess.run(
                 ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
                 env=desktop.environment, capture_output=True, text=True).stdout.split())[0]
             pump_events(0.2)
             with open(errors) as said:
-                expect_equal(said.read(), "", f"what the program said with {options}")
+                expect_equal(said.read(), expected, f"what the program said with {what}")
+            if variables:
+                size = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                      env=desktop.environment, capture_output=True,
+                                      text=True).stdout
+                check("WIDTH=1417" in size and "HEIGHT=487" in size,
+                      f"the window with {what}: {size}")
             close_by_alt_c(desktop, program, window)
 
 

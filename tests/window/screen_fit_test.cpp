@@ -45,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{"TwiceTheDensityOnFullHd", {960, 540}, 2, 1, (960 - 16) / 1417.0},
                     ScaleCase{"DesktopAt125Percent", {1920, 1080}, 1, 1.25, 1.25},
                     ScaleCase{
-                        "DesktopAt150PercentFitted", {1920, 1080}, 1, 1.5, (1920 - 16) / 1417.0}),
+                        "DesktopAt150PercentFitted", {1920, 1080}, 1, 1.5, (1920 - 16) / 1417.0},
+                    // A desktop asking for less keeps the text readable.
+                    ScaleCase{"DesktopAt90Percent", {1920, 1080}, 1, 0.9, 0.9},
+                    ScaleCase{"DesktopAt80PercentStopsAt9Pixels", {1920, 1080}, 1, 0.8, 9 / 11.0},
+                    ScaleCase{"DesktopAtHalfStopsAt9Pixels", {1920, 1080}, 1, 0.5, 9 / 11.0},
+                    ScaleCase{"DesktopAtHalfOnASmallScreen", {1024, 768}, 1, 0.5, 9 / 11.0},
+                    ScaleCase{"DesktopAtHalfAtTwiceTheDensity", {960, 540}, 2, 0.5, 0.5}),
     [](const testing::TestParamInfo<ScaleCase>& scaleCase) {
       return std::string(scaleCase.param.name);
     });
@@ -125,9 +131,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindow,
 struct FactorCase {
   QString scaleFactor;       // QT_SCALE_FACTOR
   QString screenFactors;     // QT_SCREEN_SCALE_FACTORS
-  QByteArray qtScaleFactor;  // what Qt is given instead; empty: left as it is
+  QByteArray qtScaleFactor;  // what Qt is given instead; empty: none
   QByteArray qtScreenFactors;
   double layout;  // on the first screen, at 96 dots per inch
+  std::vector<QString> refused = {};
 };
 
 void PrintTo(const FactorCase& c, std::ostream* os) {
@@ -148,20 +155,37 @@ TEST_P(DesktopFactors, LeaveQtTheirWholePartsAndTheLayoutTheRest) {
   const QScreen& screen = *QGuiApplication::primaryScreen();
   ASSERT_EQ(screen.logicalDotsPerInch(), 96);
   EXPECT_DOUBLE_EQ(scale.On(screen), c.layout);
+  EXPECT_EQ(scale.Refused(), c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, DesktopFactors,
-    testing::Values(FactorCase{"", "", "", "", 1}, FactorCase{"1", "", "1", "", 1},
-                    FactorCase{"1.25", "", "1", "", 1.25}, FactorCase{"1.5", "", "1", "", 1.5},
-                    FactorCase{"1.75", "", "1", "", 1.75}, FactorCase{"2", "", "2", "", 1},
-                    FactorCase{"2.5", "", "2", "", 1.25}, FactorCase{"2.9", "", "2", "", 1.45},
-                    FactorCase{"0.8", "", "1", "", 0.8}, FactorCase{"x", "", "", "", 1},
-                    FactorCase{"", "1.5;2", "", "1;2", 1.5}, FactorCase{"", "2.5", "", "2", 1.25},
-                    FactorCase{"1.5", "1.5", "1", "1", 2.25},
-                    // Qt takes none of them where one is not a factor, and neither does the
-                    // layout.
-                    FactorCase{"", "1.5;x", "", "", 1}));
+    testing::Values(
+        FactorCase{"", "", "", "", 1}, FactorCase{"1", "", "1", "", 1},
+        FactorCase{"1.25", "", "1", "", 1.25}, FactorCase{"1.5", "", "1", "", 1.5},
+        FactorCase{"1.75", "", "1", "", 1.75}, FactorCase{"2", "", "2", "", 1},
+        FactorCase{"2.5", "", "2", "", 1.25}, FactorCase{"2.9", "", "2", "", 1.45},
+        FactorCase{"0.8", "", "1", "", 0.8}, FactorCase{"0.5", "", "1", "", 0.5},
+        FactorCase{"4", "", "4", "", 1}, FactorCase{"", "1.5;2", "", "1;2", 1.5},
+        FactorCase{"", "2.5", "", "2", 1.25}, FactorCase{"1.5", "1.5", "1", "1", 2.25},
+        // What no desktop can mean is refused, and the window is as without it; Qt
+        // takes none of a variable where one of its factors is refused, and neither
+        // does the layout.
+        FactorCase{"x", "", "", "", 1, {"QT_SCALE_FACTOR=x"}},
+        FactorCase{"inf", "", "", "", 1, {"QT_SCALE_FACTOR=inf"}},
+        FactorCase{"-inf", "", "", "", 1, {"QT_SCALE_FACTOR=-inf"}},
+        FactorCase{"nan", "", "", "", 1, {"QT_SCALE_FACTOR=nan"}},
+        FactorCase{"0", "", "", "", 1, {"QT_SCALE_FACTOR=0"}},
+        FactorCase{"-1", "", "", "", 1, {"QT_SCALE_FACTOR=-1"}},
+        FactorCase{"1e-300", "", "", "", 1, {"QT_SCALE_FACTOR=1e-300"}},
+        FactorCase{"0.1", "", "", "", 1, {"QT_SCALE_FACTOR=0.1"}},
+        FactorCase{"4.01", "", "", "", 1, {"QT_SCALE_FACTOR=4.01"}},
+        FactorCase{"100", "", "", "", 1, {"QT_SCALE_FACTOR=100"}},
+        FactorCase{"1e9", "", "", "", 1, {"QT_SCALE_FACTOR=1e9"}},
+        FactorCase{"", "1.5;x", "", "", 1, {"QT_SCREEN_SCALE_FACTORS=1.5;x"}},
+        FactorCase{"", "eDP-1=nan", "", "", 1, {"QT_SCREEN_SCALE_FACTORS=eDP-1=nan"}},
+        FactorCase{
+            "inf", "2;inf", "", "", 1, {"QT_SCALE_FACTOR=inf", "QT_SCREEN_SCALE_FACTORS=2;inf"}}));
 
 // A window made smaller than its controls need scrolls to reach them, the status bar's total
 // included.
