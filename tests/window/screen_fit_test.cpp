@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "window_fixture.h"
@@ -227,6 +228,50 @@ TEST_F(WindowTest, AWindowSmallerThanItsControlsScrollsToThem) {
   EXPECT_FALSE(across->isVisible() || down->isVisible());
   EXPECT_EQ(Form().Panel1->pos(), QPoint(0, 0));
   EXPECT_EQ(Form().StatusBar->geometry(), QRect(0, 468, 1417, 19));
+}
+
+// A keyboard user reaches every value the window shows: a Tab round over a window cut down, as
+// on screens of 1024 x 768 and 800 x 600, brings the status bar's total into view on the way, and
+// ends with the view where it began, no edge cut that was whole.
+TEST_F(WindowTest, ATabRoundBringsTheTotalIntoViewAndEndsWhereItBegan) {
+  Key(Qt::Key_Return);
+  for (const QSize size : {QSize(1008, 503), QSize(1008, 400), QSize(784, 400)}) {
+    Form().resize(size);
+    Form().ValScB->setFocus(Qt::TabFocusReason);
+    auto bars = Form().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+    QScrollBar* across = bars[0]->orientation() == Qt::Horizontal ? bars[0] : bars[1];
+    QScrollBar* down = across == bars[0] ? bars[1] : bars[0];
+    ASSERT_TRUE(across->isVisible());
+    ASSERT_EQ(across->value(), 0);
+    ASSERT_EQ(down->value(), 0);
+    QWidget* total = Form().StatusBar->findChild<QWidget*>(QStringLiteral("Panel15"));
+    const int clientWidth = Form().width() - (down->isVisible() ? down->width() : 0);
+    bool totalSeen = false;
+    for (int tab = 0; tab < 20; ++tab) {
+      Key(Qt::Key_Tab);
+      const QRect place(total->mapTo(&Form(), QPoint(0, 0)), total->size());
+      totalSeen = totalSeen || (place.left() >= 0 && place.right() < clientWidth);
+      if (QApplication::focusWidget() == Form().ValScB) break;
+    }
+    EXPECT_TRUE(totalSeen) << size.width() << " x " << size.height();
+    EXPECT_EQ(across->value(), 0) << size.width() << " x " << size.height();
+    EXPECT_EQ(down->value(), 0) << size.width() << " x " << size.height();
+  }
+}
+
+// Where the window scrolls only sideways, the plain wheel over its face scrolls it sideways.
+TEST_F(WindowTest, ThePlainWheelScrollsSidewaysWhereTheWindowOnlyScrollsSideways) {
+  Form().resize(1008, 503);
+  auto bars = Form().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+  QScrollBar* across = bars[0]->orientation() == Qt::Horizontal ? bars[0] : bars[1];
+  ASSERT_TRUE(across->isVisible());
+  ASSERT_FALSE((across == bars[0] ? bars[1] : bars[0])->isVisible());
+  // Where no control takes it, the wheel comes up to the window's face.
+  const QPoint point = Form().GroupBox1->mapTo(&Form(), QPoint(370, 100));
+  QWheelEvent wheel(point, Form().mapToGlobal(QPointF(point)), {}, {0, -120}, Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&Form(), &wheel);
+  EXPECT_GT(across->value(), 0);
 }
 
 // Whatever way the window is cut down, the scroll bars reach every pixel of its controls: scrolled

@@ -81,15 +81,23 @@ void FormScrollBars::Scroll() {
 
 void FormScrollBars::ShowFocused(QWidget* focused) {
   if (focused == nullptr || !content_.isAncestorOf(focused)) return;
-  const QRect place(focused->mapTo(&window_, QPoint(0, 0)), focused->size());
+  const QRect place(focused->mapTo(&content_, QPoint(0, 0)), focused->size());
   const int clientWidth = window_.width() - (vertical_->isHidden() ? 0 : vertical_->width());
   const int clientHeight = bar_.y();
-  // Moves the least that brings the control into view; its top left first, where it is larger
-  // than the view.
+  // A control in view stays where it is. Else the view moves the least that brings it in, its
+  // top left first where it is larger than the view; and on to the content's start or end where
+  // the control is in view there too, so that no edge of the window stays cut for nothing and
+  // the window's far end, the status bar's total with it, comes into view with its last control.
   const auto bringIn = [](QScrollBar& bar, int start, int end, int room) {
-    int shift = std::max(0, end - room);
-    if (start - shift < 0) shift = start;
-    bar.setValue(bar.value() + shift);
+    const auto inView = [&](int value) { return start >= value && end <= value + room; };
+    if (inView(bar.value())) return;
+    int value = std::min(start, std::max(bar.value(), end - room));
+    if (inView(bar.minimum())) {
+      value = bar.minimum();
+    } else if (inView(bar.maximum())) {
+      value = bar.maximum();
+    }
+    bar.setValue(value);
   };
   bringIn(*horizontal_, place.left(), place.right() + 1, clientWidth);
   bringIn(*vertical_, place.top(), place.bottom() + 1, clientHeight);
@@ -101,6 +109,13 @@ bool FormScrollBars::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::Wheel) {
     const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
     QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? horizontal_ : vertical_;
+    if (bar == vertical_ && bar->isHidden() && !horizontal_->isHidden()) {
+      // Where the window scrolls only sideways, the plain wheel moves it sideways, down to the
+      // right, as far as a scroll bar moves a notch.
+      horizontal_->setValue(horizontal_->value() - turn.y() * QApplication::wheelScrollLines() *
+                                                       horizontal_->singleStep() / 120);
+      return true;
+    }
     if (!bar->isHidden()) {
       QApplication::sendEvent(bar, event);
       return true;
