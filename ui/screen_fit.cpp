@@ -89,6 +89,7 @@ double DesktopScale::On(const QScreen& screen) const {
 
 double FittingLayoutScale(QSize client, int fontPixels, QSize available, double devicePixelRatio,
                           double desktopFraction) {
+  if (desktopFraction > 1) return desktopFraction;
   const double fit = std::min(
       {1.0, (available.width() - kWindowFrame.width()) / (client.width() * desktopFraction),
        (available.height() - kWindowFrame.height()) / (client.height() * desktopFraction)});

@@ -2,8 +2,9 @@
 //
 // Qt is left to draw at whole device pixels only (1, 2, 3 a pixel), where every one-pixel line
 // and bevel of the classic look stays whole and even. What a desktop asks beyond that (a factor
-// of 1.25 or 1.5, or GNOME's larger text) scales the window's layout instead, and so does a
-// screen too small for the window: the whole window is shown at once, scaled down, as long as its
+// of 1.25 or 1.5, or GNOME's larger text) scales the window's layout instead, never less, and
+// the window scrolls where it is then larger than the screen. A screen too small for the window
+// at a desktop's own size scales it down: the whole window is shown at once, as long as its
 // smallest text stays readable; below that it keeps its size and scrolls.
 #pragma once
 
@@ -57,10 +58,12 @@ class DesktopScale {
 inline constexpr QSize kWindowFrame{16, 38};
 
 // The layout's scale on a screen whose available area is available pixels of Qt's, with
-// devicePixelRatio device pixels a pixel: the desktop's fraction, made smaller where the window
-// and its frame would not fit, but not so small that the window's font of fontPixels pixels
-// shrinks below 9 device pixels; then the desktop's fraction, and the window scrolls. A desktop
-// fraction below 1 never takes the font below 9 device pixels either.
+// devicePixelRatio device pixels a pixel. A desktop fraction above 1 is the person's wish for
+// larger text and is kept whole: where the window is then larger than the screen, it scrolls.
+// Otherwise the desktop's fraction, made smaller where the window and its frame would not fit, but
+// not so small that the window's font of fontPixels pixels shrinks below 9 device pixels; then
+// the desktop's fraction, and the window scrolls. A desktop fraction below 1 never takes the font
+// below 9 device pixels either.
 double FittingLayoutScale(QSize client, int fontPixels, QSize available, double devicePixelRatio,
                           double desktopFraction);
 

@@ -665,8 +665,30 @@ def on_screen(program_command, size, kind="x11", factor=None):
                       window.status_bar.get_child_count() - 1)}
         across = [bar for bar in reader.find_all("scroll bar", "Fenster waagrecht")
                   if window.showing(bar)]
+        # The window scrolls on a screen too small for it at its own size, and where a factor
+        # asks for larger text than the screen holds: the larger text is kept.
+        whole = max(1, int(float(factor or 1)))
+        larger = float(factor or 1) / whole
+        check(bool(across) == (width < 1100 or (larger > 1 and 1417 * larger + 16 > width / whole)),
+              f"{what}: the window {'scrolls' if across else 'does not scroll'}")
         if across:
-            check(width < 1100, f"{what}: the window scrolls")
+            # By the keyboard alone, a Tab round brings the total into view on its way and ends
+            # with the window as it began.
+            def tab_to_the_scroll_bar():
+                seen = False
+                for _ in range(20):
+                    keys.key("Tab")
+                    pump_events(0.1)
+                    seen = seen or inside(extents(wanted["the total"]), width, height)
+                    if "focused" in Reader.states(window.scroll_bar):
+                        break
+                return seen
+
+            tab_to_the_scroll_bar()
+            total_seen = tab_to_the_scroll_bar()
+            check(total_seen, f"{what}: a Tab round does not bring the total into view")
+            wait_for(f"{what}: the window back at its start after a Tab round",
+                     lambda: Reader.value(across[0]) == 0, 5)
             Reader.set_value(across[0], Atspi.Value.get_maximum_value(across[0]))
             pump_events(0.3)
         for name, accessible in wanted.items():

@@ -45,8 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{"ShortScreen", {1920, 500}, 1, 1, (500 - 38) / 487.0},
                     ScaleCase{"TwiceTheDensityOnFullHd", {960, 540}, 2, 1, (960 - 16) / 1417.0},
                     ScaleCase{"DesktopAt125Percent", {1920, 1080}, 1, 1.25, 1.25},
-                    ScaleCase{
-                        "DesktopAt150PercentFitted", {1920, 1080}, 1, 1.5, (1920 - 16) / 1417.0},
+                    // Larger text asked for is kept, and the window scrolls where it must.
+                    ScaleCase{"DesktopAt150PercentScrolls", {1920, 1080}, 1, 1.5, 1.5},
+                    ScaleCase{"LargeTextOnALaptop", {1366, 768}, 1, 1.25, 1.25},
+                    ScaleCase{"LargerTextStillOnALaptop", {1366, 768}, 1, 1.5, 1.5},
                     // A desktop asking for less keeps the text readable.
                     ScaleCase{"DesktopAt90Percent", {1920, 1080}, 1, 0.9, 0.9},
                     ScaleCase{"DesktopAt80PercentStopsAt9Pixels", {1920, 1080}, 1, 0.8, 9 / 11.0},

@@ -81,13 +81,22 @@ void FormScrollBars::Scroll() {
 
 void FormScrollBars::ShowFocused(QWidget* focused) {
   if (focused == nullptr || !content_.isAncestorOf(focused)) return;
-  const QRect place(focused->mapTo(&content_, QPoint(0, 0)), focused->size());
   const int clientWidth = window_.width() - (vertical_->isHidden() ? 0 : vertical_->width());
   const int clientHeight = bar_.y();
-  // A control in view stays where it is. Else the view moves the least that brings it in, its
-  // top left first where it is larger than the view; and on to the content's start or end where
-  // the control is in view there too, so that no edge of the window stays cut for nothing and
-  // the window's far end, the status bar's total with it, comes into view with its last control.
+  // The control with the largest of the groups around it that fits the view, either way: a
+  // control is seen with what belongs to it, and a group that was whole stays whole.
+  QRect across(focused->mapTo(&content_, QPoint(0, 0)), focused->size());
+  QRect down = across;
+  for (QWidget* group = focused->parentWidget(); group != &content_;
+       group = group->parentWidget()) {
+    const QRect place(group->mapTo(&content_, QPoint(0, 0)), group->size());
+    if (place.width() <= clientWidth) across = place;
+    if (place.height() <= clientHeight) down = place;
+  }
+  // In view, it stays where it is. Else the view moves the least that brings it in, its top left
+  // first where it is larger than the view; and on to the content's start or end where it is in
+  // view there too, so that no edge of the window stays cut for nothing and the window's far end,
+  // the status bar's total with it, comes into view with the controls that stand at it.
   const auto bringIn = [](QScrollBar& bar, int start, int end, int room) {
     const auto inView = [&](int value) { return start >= value && end <= value + room; };
     if (inView(bar.value())) return;
@@ -99,8 +108,8 @@ void FormScrollBars::ShowFocused(QWidget* focused) {
     }
     bar.setValue(value);
   };
-  bringIn(*horizontal_, place.left(), place.right() + 1, clientWidth);
-  bringIn(*vertical_, place.top(), place.bottom() + 1, clientHeight);
+  bringIn(*horizontal_, across.left(), across.right() + 1, clientWidth);
+  bringIn(*vertical_, down.top(), down.bottom() + 1, clientHeight);
 }
 
 bool FormScrollBars::eventFilter(QObject* watched, QEvent* event) {
