@@ -86,7 +86,10 @@ QString SortedAnnouncement(Count sorted) {
 QString CreditedAnnouncement(const QString& balanceName, unsigned balance) {
   return QStringLiteral("%1: %2").arg(balanceName, Decimal(balance));
 }
-const QString kRetriedAnnouncement = QStringLiteral("Felder und Statusleiste geleert");
+QString RetriedAnnouncement(const QString& balanceName, unsigned balance) {
+  return QStringLiteral("Felder und Statusleiste geleert; %1: %2")
+      .arg(balanceName, Decimal(balance));
+}
 
 }  // namespace
 
@@ -206,7 +209,10 @@ void TForm1::RetryBtnClick() {
     StatusBar->SetPanelText(CountPanel(k), kUnknown);
   }
   StatusBar->SetPanelText(kSumPanel, kUnknown);
-  announcer_->Announce(kRetriedAnnouncement);
+  // The core starts Agnes's balance anew with the estate; her field shows the balance held, while
+  // her grid keeps showing the last credit.
+  ShowBalance(estate_.Sister1Balance);
+  announcer_->Announce(RetriedAnnouncement(Sister1Edit->accessibleName(), estate_.Sister1Balance));
 }
 
 void TForm1::ShowColours() {

@@ -312,10 +312,9 @@ def hear_the_course(desktop, orca, program_command):
     course.press(["Left"], ["Platz Spaltenkopf 2."], "a cell in the column Platz")
 
     # A retry: the window is cleared.
-    heard = course.press(["alt+w"], ["Benachrichtigung Felder und Statusleiste geleert."],
-                         "the retry")
-    check(heard.count("Benachrichtigung Felder und Statusleiste geleert.") == 1,
-          f"the retry: {heard}")
+    retried = "Benachrichtigung Felder und Statusleiste geleert; Kontostand Agnes: 0."
+    heard = course.press(["alt+w"], [retried], "the retry")
+    check(heard.count(retried) == 1, f"the retry: {heard}")
 
     # Orca ends before the program: Qt's accessibility bridge would leak the requests and key
     # events of Orca's that it holds when the program ends in the middle of them, and the

@@ -73,8 +73,10 @@ TEST_F(BalanceField, ShowsAMillionWholeAfterCreditsByClicks) {
   ExpectShowsWhole(1'002'176);
 
   // The next estate's first credit is shown in the field's own font again.
+  // A retry starts the balance anew, and the field shows the balance held.
   Click(Form().RetryBtn);
-  EXPECT_EQ(Form().Sister1Edit->text(), "1002176");  // a retry leaves the field as it is
+  ASSERT_EQ(Form().EstateRecord().Sister1Balance, 0u);
+  ExpectShowsWhole(0);
   Click(Form().ValueBtn);
   Click(Form().SortBtn);
   Click(Form().CarryBtn);

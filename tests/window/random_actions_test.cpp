@@ -160,6 +160,7 @@ struct Model {
       case kRetryBtn:
         cleared = true;
         balance = 0;
+        balanceShown = "0";
         Switch({1, 0, 0, 0, -1});
         drawn.clear();
         sortedShown.clear();

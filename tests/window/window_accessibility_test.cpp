@@ -146,7 +146,7 @@ TEST_F(WindowTest, EachHandlerIsAnnouncedInBrief) {
       {Form().SortBtn, "4 Eurowerte sortiert"},
       {Form().CarryBtn, "Kontostand Agnes: 7"},
       {Form().CarryBtn, "Kontostand Agnes: 14"},
-      {Form().RetryBtn, "Felder und Statusleiste geleert"},
+      {Form().RetryBtn, "Felder und Statusleiste geleert; Kontostand Agnes: 0"},
       {Form().ValueBtn,
        "Summe: 8; die Gesamtsumme ist gerade; die Schwestern könnten also erben!!!"},
   };

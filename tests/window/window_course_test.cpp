@@ -109,8 +109,8 @@ TEST_F(CourseTest, DrawSortCreditCreditRetryThenAShorterEstate) {
   Click(Form().RetryBtn);
   EXPECT_EQ(Buttons(), kRetried);
   ExpectCleared();
-  // Agnes's account shows the last credit until the next one; the core's balance is reset.
-  EXPECT_EQ(Form().Sister1Edit->text(), "392");
+  // Agnes's grid shows the last credit until the next one; her field the balance held, reset.
+  EXPECT_EQ(Form().Sister1Edit->text(), "0");
   EXPECT_EQ(Column(Form().StringGridSister1, 1)[9], "100");
   EXPECT_EQ(Record().Sister1Balance, 0u);
   EXPECT_EQ(Form().ValueEdit->text(), "10");
