@@ -909,6 +909,56 @@ def qt_options(program_command):
             close_by_alt_c(desktop, program, window)
 
 
+# A screen reader's questions of a table with rows, columns and indices in range, at the edge and
+# out of range, as a reader may ask them of a grid whose rows it remembers.
+INT_MIN = -2 ** 31
+TABLE_QUESTIONS = [
+    ("GetAccessibleAt", lambda grid, r, c: Atspi.Table.get_accessible_at(grid, r, c)),
+    ("GetIndexAt", lambda grid, r, c: Atspi.Table.get_index_at(grid, r, c)),
+    ("GetRowExtentAt", lambda grid, r, c: Atspi.Table.get_row_extent_at(grid, r, c)),
+    ("GetColumnExtentAt", lambda grid, r, c: Atspi.Table.get_column_extent_at(grid, r, c)),
+    ("IsSelected", lambda grid, r, c: Atspi.Table.is_selected(grid, r, c)),
+    ("GetRowColumnExtentsAtIndex",
+     lambda grid, r, c: Atspi.Table.get_row_column_extents_at_index(grid, r * 2 + c)),
+    ("GetRowDescription", lambda grid, r, c: Atspi.Table.get_row_description(grid, r)),
+    ("GetColumnDescription", lambda grid, r, c: Atspi.Table.get_column_description(grid, c)),
+    ("IsRowSelected", lambda grid, r, c: Atspi.Table.is_row_selected(grid, r)),
+    ("IsColumnSelected", lambda grid, r, c: Atspi.Table.is_column_selected(grid, c)),
+]
+PLACES = [(0, 0), (99, 1), (100, 0), (0, 2), (0, 5), (-1, 0), (0, -1), (1000, 1), (500, 0),
+          (INT_MIN, 0), (0, INT_MIN), (2 ** 31 - 1, 2 ** 31 - 1)]
+
+
+def reader_questions(program_command):
+    """Every table question a reader may ask of the four grids, in range and out of it, before
+    and after a retry: the program answers each and lives on; Alt+C ends it."""
+    with Desktop("x11") as desktop:
+        reader = Reader()
+        program = desktop.start_program(program_command, "xcb")
+        window = Window(reader)
+        x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
+        window.expect_focus(window.scroll_bar, "the scroll bar at start")
+        keys = Keyboard(desktop)
+        grids = {name: reader.find("table", name) for name in (
+            "Unsortiertes Feld", "Sortiertes Feld", "Konto Agnes", "Konto Berthe")}
+        keys.key("Return")
+        window.expect_drawn(4)
+        for stage in ("drawn", "retried"):
+            for name, grid in grids.items():
+                for question, ask in TABLE_QUESTIONS:
+                    for row, column in PLACES:
+                        try:
+                            ask(grid, row, column)
+                        except Exception:  # an error answer is an answer
+                            pass
+                        check(program.poll() is None,
+                              f"{stage}: the program ended on {question}({row}, {column}) of "
+                              f"{name!r}, status {program.returncode}")
+            keys.key("alt+w")
+            window.expect_retried()
+        close_by_alt_c(desktop, program, x_window)
+
+
 SCENARIOS = {
     "X11Course": x11_course,
     "X11CourseGNOME": lambda program: x11_course(program, "GNOME"),
@@ -922,6 +972,7 @@ SCENARIOS = {
     "WaylandCourse": wayland_course,
     "NoSessionBus": no_session_bus,
     "QtOptions": qt_options,
+    "ReaderQuestions": reader_questions,
 }
 
 

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QGroupBox>
+#include <limits>
 
 #include "ui/controls/announcer.h"
 #include "window_fixture.h"
@@ -222,6 +223,34 @@ TEST_F(WindowTest, AGridIsATableOfItsCellsUnderNamedColumns) {
     EXPECT_EQ(cell->parent(), grid);
   }
   EXPECT_EQ(table->cellAt(3, 1), grid->child(7));
+}
+
+// A reader may ask a grid for any row and column, in range or not, as a bridge passes them on:
+// outside the grid the answer is a cell of no place, never a null (on which Qt's bridge would end
+// the program) and never a cell of another row.
+TEST_F(WindowTest, AGridAnswersAReaderForEveryRowAndColumn) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const std::pair<int, int> outside[] = {{100, 0},  {0, 2},    {0, 5},    {-1, 0},     {0, -1},
+                                         {1000, 1}, {kMin, 0}, {0, kMin}, {kMax, kMax}};
+  for (StringGrid* any : Form().findChildren<StringGrid*>()) {
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(any);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    for (const auto& [row, column] : outside) {
+      QAccessibleInterface* cell = table->cellAt(row, column);
+      ASSERT_NE(cell, nullptr) << any->objectName() << " " << row << ", " << column;
+      QAccessibleTableCellInterface* place = cell->tableCellInterface();
+      ASSERT_NE(place, nullptr) << any->objectName() << " " << row << ", " << column;
+      EXPECT_EQ(place->rowIndex(), -1) << any->objectName() << " " << row << ", " << column;
+      EXPECT_FALSE(place->isSelected());
+      EXPECT_EQ(cell->text(QAccessible::Name), "");
+      EXPECT_EQ(grid->indexOfChild(cell), -1);
+    }
+    QAccessibleInterface* last = table->cellAt(99, 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->tableCellInterface()->rowIndex(), 99);
+    EXPECT_EQ(last->tableCellInterface()->columnIndex(), 1);
+  }
 }
 
 // Where a grid has the focus, a new current cell is told to a reader once, by the cell's place

@@ -99,6 +99,39 @@ class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInt
   int column_;
 };
 
+// What a reader is given for a row and a column outside the grid: a cell of no place, empty and
+// invisible. Qt's bridge takes a table's cell without asking whether there is one, and a null
+// would end the program on a reader's question.
+class OutsideCellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
+ public:
+  using GridPartAccessible::GridPartAccessible;
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  QString text(QAccessible::Text) const override { return {}; }
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = true;
+    return state;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return -1; }
+  int rowIndex() const override { return -1; }
+  int columnExtent() const override { return 0; }
+  int rowExtent() const override { return 0; }
+  QAccessibleInterface* table() const override { return parent(); }
+};
+
 }  // namespace
 
 StringGridAccessible::StringGridAccessible(StringGrid* grid)
@@ -109,6 +142,7 @@ StringGridAccessible::~StringGridAccessible() {
   for (const QAccessible::Id id : std::as_const(headers_)) {
     QAccessible::deleteAccessibleInterface(id);
   }
+  if (outside_ != 0) QAccessible::deleteAccessibleInterface(outside_);
 }
 
 StringGrid* StringGridAccessible::Grid() const { return static_cast<StringGrid*>(widget()); }
@@ -146,12 +180,18 @@ QString StringGridAccessible::columnDescription(int column) const {
 }
 
 QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+    if (outside_ == 0) {
+      outside_ = QAccessible::registerAccessibleInterface(new OutsideCellAccessible(Grid()));
+    }
+    return QAccessible::accessibleInterface(outside_);
+  }
   return child(row * columnCount() + column);
 }
 
 int StringGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
   auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-  if (cell == nullptr || child->parent() != this) return -1;
+  if (cell == nullptr || child->parent() != this || cell->rowIndex() < 0) return -1;
   return cell->rowIndex() * columnCount() + cell->columnIndex();
 }
 

@@ -22,6 +22,7 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
+  // A row and a column outside the grid give a cell of no place: never a null.
   QAccessibleInterface* cellAt(int row, int column) const override;
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
@@ -50,4 +51,5 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
   // The cells' and headings' interfaces, made when first asked for and kept until the grid goes.
   mutable QHash<int, QAccessible::Id> cells_;
   mutable QHash<int, QAccessible::Id> headers_;
+  mutable QAccessible::Id outside_ = 0;
 };
