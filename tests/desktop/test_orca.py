@@ -316,6 +316,19 @@ def hear_the_course(desktop, orca, program_command):
     heard = course.press(["alt+w"], [retried], "the retry")
     check(heard.count(retried) == 1, f"the retry: {heard}")
 
+    # A list cleared under the focus: Orca is handed the list itself, and where am I is answered
+    # at once, not left silent on the line that went.
+    course.press(["Return"], ["Enter ", containing("Benachrichtigung Summe: ")], "a draw")
+    unsorted = reader.find("list", "Unsortiertes Feld")
+    course.press(["shift+Tab"], ["Liste mit 24 Einträgen."], "back into the filled list")
+    course.press(["Down"], [f"{Reader.lines(unsorted)[1]}."], "a line of the list")
+    course.press(["alt+w"], [retried], "the retry in the list")
+    since = orca.log.mark()
+    subprocess.run(["xdotool", "key", "KP_Enter"], env=desktop.environment, check=True,
+                   timeout=30)
+    orca.wait_to_say([containing("Unsortiertes Feld")], since,
+                     "where am I in the list just cleared", seconds=2)
+
     # Orca ends before the program: Qt's accessibility bridge would leak the requests and key
     # events of Orca's that it holds when the program ends in the middle of them, and the
     # sanitizers would report that.

@@ -283,4 +283,27 @@ TEST_F(WindowTest, AFocusedGridTellsAReaderOfItsCurrentCellByItsPlaceAmongTheCel
   EXPECT_EQ(toldFocus, expected);
 }
 
+// A list that is cleared while it has the focus tells a reader that the focus is on the list
+// itself: the line the reader was on is gone, and Qt tells it of nothing else, which leaves the
+// reader silent.
+TEST_F(WindowTest, AListClearedUnderTheFocusHandsAReaderTheListItself) {
+  if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility bridge is active";
+  Click(Form().ValueBtn);
+  ListBox* list = Form().ListBoxValue;
+  list->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Down);
+  toldFocus.clear();
+  const QAccessible::UpdateHandler bridge =
+      QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus)
+          toldFocus.emplace_back(event->object(), event->child());
+      });
+  Key(Qt::Key_W, Qt::AltModifier);
+  QAccessible::installUpdateHandler(bridge);
+  ASSERT_EQ(list->count(), 0);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  const std::vector<std::pair<QObject*, int>> expected{{list, -1}};
+  EXPECT_EQ(toldFocus, expected);
+}
+
 }  // namespace

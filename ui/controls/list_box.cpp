@@ -1,5 +1,6 @@
 #include "ui/controls/list_box.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -31,6 +32,20 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent), itemHei
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::KeepACurrentLine);
+  connect(model(), &QAbstractItemModel::modelReset, this, &ListBox::KeepAReadersFocus);
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::KeepAReadersFocus);
+}
+
+// The list widget clears its lines as it goes, after this part of it has gone.
+ListBox::~ListBox() { disconnect(model(), nullptr, this, nullptr); }
+
+// The line a screen reader had the focus on is gone with the lines, and Qt tells it of no other:
+// the reader would be left on a dead object, silent to every key until the focus moved. It is
+// told that the focus is on the list.
+void ListBox::KeepAReadersFocus() {
+  if (!hasFocus() || currentIndex().isValid()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 // A list with lines and the focus has a current line, which carries the focus mark: lines that

@@ -4,7 +4,9 @@
 // paging, searching by typing and scrolling work as in any list. The program adds and clears
 // the lines; the user can only look at them and move the current line. A list with lines always
 // has a current line, which carries a focus mark that shows on any background; an empty list
-// marks its first line's place when it has the focus. Its scroll bars have no menu of their own.
+// marks its first line's place when it has the focus; where its lines go while it has the focus,
+// a screen reader is told that the focus is on the list itself. Its scroll bars have no menu of
+// their own.
 #pragma once
 
 #include <QListWidget>
@@ -14,6 +16,7 @@ class ListBox : public QListWidget {
 
  public:
   ListBox(int itemHeight, QWidget* parent);
+  ~ListBox() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -22,6 +25,7 @@ class ListBox : public QListWidget {
 
  private:
   void KeepACurrentLine();
+  void KeepAReadersFocus();
 
   int itemHeight_;
 };
