@@ -216,23 +216,23 @@ DESKTOPS = {
     "gnome": {"QT_QPA_PLATFORMTHEME": "gnome"},
 }
 
+def kde_scheme(name, face, text, view, selection, selected_text, inactive=None, font=None):
+    """A colour scheme and font in kdeglobals, as Plasma writes them; colours as "r,g,b"."""
+    lines = []
+    for group, background, foreground in (("Button", face, text),
+                                          ("Selection", selection, selected_text),
+                                          ("View", view, text), ("Window", face, text)):
+        lines += [f"[Colors:{group}]", f"BackgroundNormal={background}",
+                  f"ForegroundNormal={foreground}"]
+        if inactive and group != "Selection":
+            lines.append(f"ForegroundInactive={inactive}")
+    lines += ["[General]", f"ColorScheme={name}"] + ([f"font={font}"] if font else [])
+    return "\n".join(lines) + "\n"
+
+
 # A KDE user's colours and font, as Plasma writes them with its default scheme, Breeze.
-BREEZE = """[Colors:Button]
-BackgroundNormal=239,240,241
-ForegroundNormal=35,38,39
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-[Colors:View]
-BackgroundNormal=252,252,252
-ForegroundNormal=35,38,39
-[Colors:Window]
-BackgroundNormal=239,240,241
-ForegroundNormal=35,38,39
-[General]
-ColorScheme=Breeze
-font=Noto Sans,10,-1,5,50,0,0,0,0,0
-"""
+BREEZE = kde_scheme("Breeze", "239,240,241", "35,38,39", "252,252,252", "61,174,233",
+                    "252,252,252", font="Noto Sans,10,-1,5,50,0,0,0,0,0")
 
 
 def prepare_home(desktop, name, kdeglobals=None):
@@ -384,40 +384,11 @@ def x11_course(program_command, desktop_name="generic"):
 # A person's colour schemes as their desktop hands them to Qt, with the face Qt 6.4 gives the
 # window under each. Qt 6.4's gtk3 theme tells only light from dark: under GTK's HighContrast and
 # HighContrastInverse it gives its own light grey, as where a desktop gives no colours.
-BREEZE_DARK = """[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-[Colors:Window]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-ForegroundInactive=161,169,177
-[General]
-ColorScheme=BreezeDark
-"""
-BLACK_WHITE_AND_YELLOW = """[Colors:Button]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
-[Colors:Selection]
-BackgroundNormal=255,255,0
-ForegroundNormal=0,0,0
-[Colors:View]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
-[Colors:Window]
-BackgroundNormal=0,0,0
-ForegroundNormal=255,255,255
-[General]
-ColorScheme=BlackWhiteAndYellow
-font=Liberation Sans,14,-1,5,75,0,0,0,0,0
-"""
+BREEZE_DARK = kde_scheme("BreezeDark", "49,54,59", "239,240,241", "35,38,41", "61,174,233",
+                         "252,252,252", inactive="161,169,177")
+BLACK_WHITE_AND_YELLOW = kde_scheme("BlackWhiteAndYellow", "0,0,0", "255,255,255", "0,0,0",
+                                    "255,255,0", "0,0,0",
+                                    font="Liberation Sans,14,-1,5,75,0,0,0,0,0")
 GNOME = DESKTOPS["GNOME"]
 KDE = DESKTOPS["KDE"]
 SCHEMES = {
