@@ -91,17 +91,19 @@ recommends=$(dpkg-deb --field "$deb" Recommends)
 # Debian's hardening, read off the program: position independent, the stack protector,
 # relocations read-only and bound at start, and no .comment section; and fortified functions,
 # read off the build's flags, as the program need not call any function that has a checked
-# variant.
+# variant. grep reads all it is given: with -q it would stop at the first match, and the tool
+# writing to it could end on a broken pipe, which pipefail counts as the pipeline failing.
 dpkg-deb -x "$deb" "$scratch/root"
 program="$scratch/root/usr/bin/nachlasswaage"
 hardening_fault() { echo "the packaged program $1" >&2; exit 1; }
-readelf -h "$program" | grep -q 'Type:.*DYN' || hardening_fault "is not position independent"
-nm -D "$program" | grep -q ' __stack_chk_fail' || hardening_fault "has no stack protector"
+readelf -h "$program" | grep 'Type:.*DYN' >/dev/null || hardening_fault "is not position independent"
+nm -D "$program" | grep ' __stack_chk_fail' >/dev/null || hardening_fault "has no stack protector"
 grep -q -- '-D_FORTIFY_SOURCE=[23]' <(grep '^CMAKE_CXX_FLAGS:' "$scratch/one/build-package/CMakeCache.txt") ||
   hardening_fault "was built without fortified functions"
-readelf -lW "$program" | grep -q GNU_RELRO || hardening_fault "has no read-only relocations"
-readelf -dW "$program" | grep -qE '\(FLAGS\).*BIND_NOW|\(BIND_NOW\)' || hardening_fault "is not bound at start"
-! readelf -SW "$program" | grep -q '\.comment' || hardening_fault "keeps its .comment section"
+readelf -lW "$program" | grep GNU_RELRO >/dev/null || hardening_fault "has no read-only relocations"
+readelf -dW "$program" | grep -E '\(FLAGS\).*BIND_NOW|\(BIND_NOW\)' >/dev/null ||
+  hardening_fault "is not bound at start"
+! readelf -SW "$program" | grep '\.comment' >/dev/null || hardening_fault "keeps its .comment section"
 
 # Informational tags may stay; every one is explained in docs/packaging.md.
 if ! findings=$(lintian --fail-on error,warning "$deb" 2>"$scratch/lintian.log"); then
