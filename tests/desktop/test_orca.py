@@ -291,12 +291,15 @@ def hear_the_course(desktop, orca, program_command):
                      "a credit")
 
     # The Tab round: every control that takes the focus, by its name and its role.
+    # A grid tells how many of its rows hold values: an empty one is told apart from a full one.
     for expected in (["Unsortiertes Feld Panel.", "Unsortiertes Feld.", "Liste mit 24 Einträgen."],
-                     ["Unsortiertes Feld.", "Tabelle mit 100 Zeilen 2 Spalten."],
+                     ["Unsortiertes Feld.", "Tabelle mit 100 Zeilen 2 Spalten.",
+                      "24 Zeilen gefüllt."],
                      ["Sortiertes Feld Panel.", "Sortiertes Feld.", "Liste mit 24 Einträgen."],
-                     ["Sortiertes Feld.", "Tabelle mit 100 Zeilen 2 Spalten."],
-                     ["Konto Agnes.", "Tabelle mit 100 Zeilen 2 Spalten."],
-                     ["Konto Berthe.", "Tabelle mit 100 Zeilen 2 Spalten."],
+                     ["Sortiertes Feld.", "Tabelle mit 100 Zeilen 2 Spalten.",
+                      "24 Zeilen gefüllt."],
+                     ["Konto Agnes.", "Tabelle mit 100 Zeilen 2 Spalten.", "24 Zeilen gefüllt."],
+                     ["Konto Berthe.", "Tabelle mit 100 Zeilen 2 Spalten.", "leer."],
                      ["Gutschrift Agnes Konto Druckknopf."],
                      ["Wiederholen Druckknopf."],
                      ["Schließen Druckknopf."],

@@ -225,6 +225,27 @@ TEST_F(WindowTest, AGridIsATableOfItsCellsUnderNamedColumns) {
   EXPECT_EQ(table->cellAt(3, 1), grid->child(7));
 }
 
+// A grid's rows on the screen are always a hundred; a reader is told how many hold values.
+TEST_F(WindowTest, AGridTellsAReaderHowManyOfItsRowsHoldValues) {
+  const auto told = [](StringGrid* grid) {
+    return QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(told(Form().StringGridValue), "leer");
+  Open({20});
+  MoveScrollBarTo(5);
+  Click(Form().ValueBtn);
+  EXPECT_EQ(told(Form().StringGridValue), "5 Zeilen gefüllt");
+  EXPECT_EQ(told(Form().StringGridSorted), "leer");
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
+  EXPECT_EQ(told(Form().StringGridSister1), "5 Zeilen gefüllt");
+  EXPECT_EQ(told(Form().StringGridSister2), "leer");
+  Click(Form().RetryBtn);
+  EXPECT_EQ(told(Form().StringGridValue), "leer");
+  Form().StringGridValue->SetCell(1, 0, QStringLiteral("7"));
+  EXPECT_EQ(told(Form().StringGridValue), "1 Zeile gefüllt");
+}
+
 // A reader may ask a grid for any row and column, in range or not, as a bridge passes them on:
 // outside the grid the answer is a cell of no place, never a null (on which Qt's bridge would end
 // the program) and never a cell of another row.

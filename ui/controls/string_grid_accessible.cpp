@@ -152,6 +152,24 @@ void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
   return QAccessibleWidget::interface_cast(type);
 }
 
+QString StringGridAccessible::text(QAccessible::Text t) const {
+  if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty()) {
+    return QAccessibleWidget::text(t);
+  }
+  int filled = 0;
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int column = 0; column < columnCount(); ++column) {
+      if (!Grid()->Cell(column, row).isEmpty()) {
+        ++filled;
+        break;
+      }
+    }
+  }
+  if (filled == 0) return QStringLiteral("leer");
+  return filled == 1 ? QStringLiteral("1 Zeile gefüllt")
+                     : QStringLiteral("%1 Zeilen gefüllt").arg(filled);
+}
+
 int StringGridAccessible::rowCount() const { return Grid()->model()->rowCount(); }
 
 int StringGridAccessible::columnCount() const { return Grid()->model()->columnCount(); }

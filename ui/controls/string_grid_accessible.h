@@ -15,6 +15,9 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
   ~StringGridAccessible() override;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
+  // Its description, unless the grid has one of its own: how many of its rows hold a text, which
+  // its rows on the screen, always the same number, do not tell a reader.
+  QString text(QAccessible::Text t) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
