@@ -87,8 +87,20 @@ QString CreditedAnnouncement(const QString& balanceName, unsigned balance) {
   return QStringLiteral("%1: %2").arg(balanceName, Decimal(balance));
 }
 QString RetriedAnnouncement(const QString& balanceName, unsigned balance) {
-  return QStringLiteral("Felder und Statusleiste geleert; %1: %2")
-      .arg(balanceName, Decimal(balance));
+  return QStringLiteral("Felder und Statusleiste geleert; %1")
+      .arg(CreditedAnnouncement(balanceName, balance));
+}
+
+// Writes a control's text in a colour of the window's own, as legible on the window's face.
+void PaintTextColour(QWidget& control, const QColor& colour, const QPalette& window) {
+  const QColor shown = TextColourOnFace(colour, control.font(), window);
+  QPalette palette = control.palette();
+  // A disabled control keeps its greyed text.
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, shown);
+    palette.setColor(group, QPalette::Text, shown);
+  }
+  control.setPalette(palette);
 }
 
 }  // namespace
@@ -217,7 +229,8 @@ void TForm1::RetryBtnClick() {
 
 void TForm1::ShowColours() {
   setPalette(WindowPalette(QApplication::palette()));
-  for (const auto& [control, colour] : ownTextColours_) ShowTextColour(*control, colour);
+  for (const auto& [control, colour] : ownTextColours_)
+    PaintTextColour(*control, colour, palette());
 }
 
 void TForm1::ShowTextColour(QWidget& control, const QColor& colour) {
@@ -227,14 +240,7 @@ void TForm1::ShowTextColour(QWidget& control, const QColor& colour) {
   } else {
     known->colour = colour;
   }
-  const QColor shown = TextColourOnFace(colour, control.font(), palette());
-  QPalette palette = control.palette();
-  // A disabled control keeps its greyed text.
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::WindowText, shown);
-    palette.setColor(group, QPalette::Text, shown);
-  }
-  control.setPalette(palette);
+  PaintTextColour(control, colour, palette());
 }
 
 bool TForm1::event(QEvent* event) {
