@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTranslator>
+#include <QWindow>
 #include <filesystem>
 
 #include "ui/classic_style.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/button_keys.h"
 #include "ui/controls/png_icon.h"
 #include "ui/fonts.h"
+#include "ui/layout_scale.h"
 #include "ui/main_window.h"
 #include "ui/screen_fit.h"
 
@@ -64,18 +66,57 @@ void ShowMainWindow(TForm1& window) {
   window.activateWindow();
 }
 
+namespace {
+
+// The window laid out for the screen it is on and placed on its available area: the top left of
+// its frame at position where the window fits, and with scroll bars where it does not.
+void FitToScreen(TForm1& window, const QScreen& screen, const DesktopScale& desktopScale,
+                 QPoint position) {
+  const QRect available = screen.availableGeometry();
+  window.ShowAtLayoutScale(FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight,
+                                              available.size(), screen.devicePixelRatio(),
+                                              desktopScale.On(screen)));
+  const QRect place = PlaceOnScreen(
+      position, LayoutScale(window.LayoutScaleFactor()).Size(TForm1::kClientSize), available,
+      window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window));
+  window.move(place.topLeft());
+  window.resize(place.size());
+}
+
+// Fits the window again whenever its screen changes its size, its available area or its text
+// resolution, or the window moves to another screen.
+void FollowScreens(TForm1& window, const DesktopScale& desktopScale) {
+  auto* follower = new QObject(&window);
+  const auto fit = [&window, &desktopScale] {
+    FitToScreen(window, *window.screen(), desktopScale, window.pos());
+  };
+  const auto follow = [follower, fit](QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, follower, fit);
+    QObject::connect(screen, &QScreen::availableGeometryChanged, follower, fit);
+    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, follower, fit);
+  };
+  follow(window.screen());
+  QObject::connect(window.windowHandle(), &QWindow::screenChanged, follower,
+                   [follower, follow, fit](QScreen* screen) {
+                     for (QScreen* other : QGuiApplication::screens()) {
+                       QObject::disconnect(other, nullptr, follower, nullptr);
+                     }
+                     if (screen == nullptr) return;
+                     follow(screen);
+                     fit();
+                   });
+}
+
+}  // namespace
+
 int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
   PrepareApplication();
   const QScreen& screen = *QGuiApplication::primaryScreen();
-  const QRect available = screen.availableGeometry();
-  TForm1 Form1(indices,
-               FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight, available.size(),
-                                  screen.devicePixelRatio(), desktopScale.On(screen)));
-  const QRect place =
-      PlaceOnScreen(TForm1::kPosition, Form1.size(), available,
-                    Form1.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &Form1));
-  Form1.move(place.topLeft());
-  Form1.resize(place.size());
+  TForm1 Form1(indices, FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight,
+                                           screen.availableGeometry().size(),
+                                           screen.devicePixelRatio(), desktopScale.On(screen)));
+  FitToScreen(Form1, screen, desktopScale, TForm1::kPosition);
   ShowMainWindow(Form1);
+  FollowScreens(Form1, desktopScale);
   return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 
 #include "ui/controls/contrast.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/layout_scale.h"
 
 namespace {
 
@@ -124,6 +125,16 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
       !FilledControl(element, *option, *painter, widget)) {
     QProxyStyle::drawControl(element, option, painter, widget);
   }
+}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+  const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+  if ((metric != PM_ScrollBarExtent && metric != PM_ButtonIconSize) || widget == nullptr) {
+    return pixels;
+  }
+  const QVariant factor = widget->window()->property(kLayoutScaleProperty);
+  return factor.isValid() ? LayoutScale(factor.toDouble()).Length(pixels) : pixels;
 }
 
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,

@@ -6,10 +6,14 @@
 // the rarer states (a pressed scroll arrow, a checked button), the Windows style draws as it does.
 // Everything else, texts included, is the Windows style's own drawing. A scroll bar control
 // (ScrollBar, not the scroll bars of lists, grids and the window) has a square thumb. A focus
-// mark on a button or a thumb that would not stand out on the face is black or white.
+// mark on a button or a thumb that would not stand out on the face is black or white. Scroll
+// bars and button images grow and shrink with the layout of the window they are in.
 #pragma once
 
 #include <QProxyStyle>
+
+// A window's property: the factor its layout is scaled by, where it is not 1.
+inline constexpr char kLayoutScaleProperty[] = "layoutScale";
 
 class ClassicStyle : public QProxyStyle {
   Q_OBJECT
@@ -21,6 +25,8 @@ class ClassicStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                        const QWidget* widget) const override;
 

@@ -124,6 +124,17 @@ TForm1::TForm1(IndexSource& indices, double layoutScale)
   FormCreate();
 }
 
+void TForm1::ShowAtLayoutScale(double layoutScale) {
+  if (layoutScale == layoutScale_) return;
+  LayOut(LayoutScale(layoutScale));
+  for (QLabel* verdict : {SumLabel, MainLabel}) verdict->adjustSize();
+  balanceFont_ = Sister1Edit->font();
+  ShowBalance(estate_.Sister1Balance);
+  // A text's colour depends on its size.
+  ShowColours();
+  scrollBars_->Measure();
+}
+
 void TForm1::SwitchButtons(Moment moment) {
   const auto& states = kButtonStates[static_cast<std::size_t>(moment)];
   for (std::size_t i = 0; i < kSwitchedButtons.size(); ++i) {

@@ -39,6 +39,11 @@ class TForm1 : public QWidget {
   static constexpr QPoint kPosition{208, 164};
   static constexpr QSize kClientSize{1417, 487};
 
+  // Lays the window out anew at layoutScale, every control with what it shows, and gives the
+  // window the layout's full size. The window's place is its owner's.
+  void ShowAtLayoutScale(double layoutScale);
+  double LayoutScaleFactor() const { return layoutScale_; }
+
   // The estate as the core holds it, for reading.
   const Estate& EstateRecord() const { return estate_; }
 
@@ -98,6 +103,8 @@ class TForm1 : public QWidget {
   enum class Moment { WindowCreated, ValueBtnClick, SortBtnClick, CarryBtnClick, RetryBtnClick };
 
   void BuildControls(const LayoutScale& scale);
+  // The places, sizes and fonts of the window and every control at the scale.
+  void LayOut(const LayoutScale& scale);
   void SwitchButtons(Moment moment);
   // Takes the desktop's colours as they are now, and shows the window's own text colours on them.
   void ShowColours();
@@ -119,6 +126,7 @@ class TForm1 : public QWidget {
   // How many values the last draw made: a sort takes these, wherever the scroll bar has moved
   // since, so that only this estate's values are sorted and credited.
   Count drawnCount_ = 0;
+  double layoutScale_ = 1.0;
   // Agnes's balance field's font as laid out, which a long balance makes smaller.
   QFont balanceFont_;
   // The controls whose text is in a colour of the window's own, with that colour as given.

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
+#include "ui/classic_style.h"
 #include "ui/colours.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/list_box.h"
@@ -179,14 +181,11 @@ const StatusPanelRow kStatusPanels[] = {
 // Creates the control of a row's kind. The kinds differ in what they need at birth and in
 // the settings of theirs that the table gives.
 template <class Control>
-Control* Create(const ControlRow& row, QWidget* parent, const LayoutScale& scale) {
+Control* Create(const ControlRow& row, QWidget* parent) {
   if constexpr (std::is_same_v<Control, BitmapButton>) {
     return new BitmapButton(row.buttonKind, QString::fromUtf8(row.text), parent);
   } else if constexpr (std::is_same_v<Control, StringGrid>) {
-    GridSettings settings = kGridSettings;
-    settings.rowHeight = scale.Length(settings.rowHeight);
-    settings.columnWidth = scale.Length(settings.columnWidth);
-    return new StringGrid(settings, parent);
+    return new StringGrid(kGridSettings, parent);
   } else if constexpr (std::is_same_v<Control, ScrollBar>) {
     auto* bar = new ScrollBar(parent);
     bar->setRange(row.range.min, row.range.max);
@@ -200,11 +199,11 @@ Control* Create(const ControlRow& row, QWidget* parent, const LayoutScale& scale
     return bar;
   } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
     auto* bar = new PanelStatusBar(parent);
-    bar->resize(scale.Place(row.place).size());
+    bar->resize(row.place.size());
     for (std::size_t i = 0; i < std::size(kStatusPanels); ++i) {
       // Captions stand in the even panels; an odd panel shows the value of the caption before it.
       const int panel = static_cast<int>(i);
-      bar->AddPanel(QString::fromUtf8(kStatusPanels[i].text), scale.Length(kStatusPanels[i].width),
+      bar->AddPanel(QString::fromUtf8(kStatusPanels[i].text), kStatusPanels[i].width,
                     panel % 2 == 1 ? std::optional(panel - 1) : std::nullopt);
     }
     return bar;
@@ -219,7 +218,7 @@ Control* Create(const ControlRow& row, QWidget* parent, const LayoutScale& scale
     edit->setReadOnly(true);
     return edit;
   } else if constexpr (std::is_same_v<Control, ListBox>) {
-    return new ListBox(scale.Length(row.itemHeight), parent);
+    return new ListBox(row.itemHeight, parent);
   } else {
     return new Control(parent);
   }
@@ -244,9 +243,8 @@ QFont ScaledFont(FontChoice choice, const LayoutScale& scale) {
   return FontOf(choice);
 }
 
-void ApplyLook(QWidget& control, const ControlRow& row, const LayoutScale& scale) {
+void ApplyLook(QWidget& control, const ControlRow& row) {
   control.setObjectName(QString::fromLatin1(row.name));
-  if (row.font) control.setFont(ScaledFont(*row.font, scale));
   if (row.background) {
     // A field with a background of its own keeps both its colours on every desktop: they are
     // legible on each other.
@@ -258,11 +256,32 @@ void ApplyLook(QWidget& control, const ControlRow& row, const LayoutScale& scale
     }
     control.setPalette(palette);
   }
-  control.setGeometry(scale.Place(row.place));
   if (row.accessibleName) control.setAccessibleName(QString::fromUtf8(row.accessibleName));
   control.setEnabled(row.enabled);
   control.setVisible(row.visible);
 }
+
+// Gives a control the row's font and place at the scale, and the sizes of its own that the
+// layout has.
+template <class Control>
+void ApplyScale(Control& control, const ControlRow& row, const LayoutScale& scale) {
+  if (row.font) control.setFont(ScaledFont(*row.font, scale));
+  control.setGeometry(scale.Place(row.place));
+  if constexpr (std::is_same_v<Control, StringGrid>) {
+    control.SetCellSize(scale.Length(kGridSettings.rowHeight),
+                        scale.Length(kGridSettings.columnWidth));
+  } else if constexpr (std::is_same_v<Control, ListBox>) {
+    control.SetLineHeight(scale.Length(row.itemHeight));
+  } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
+    std::vector<int> widths;
+    for (const StatusPanelRow& panel : kStatusPanels) widths.push_back(scale.Length(panel.width));
+    control.SetPanelWidths(widths);
+  }
+}
+
+// The control type of a field.
+template <class Field>
+using ControlOf = std::remove_pointer_t<std::remove_reference_t<Field>>;
 
 std::size_t IndexOfRow(std::string_view name) {
   const auto found = std::ranges::find(kControls, name, &ControlRow::name);
@@ -274,7 +293,7 @@ std::size_t IndexOfRow(std::string_view name) {
 
 void TForm1::BuildControls(const LayoutScale& scale) {
   move(kPosition);
-  resize(scale.Size(kClientSize));
+  // Before the controls, which take it over as they are made.
   setFont(ScaledFont(kWindowFont, scale));
   std::array<QWidget*, std::size(kControls)> controls{};
   for (std::size_t i = 0; i < std::size(kControls); ++i) {
@@ -282,14 +301,30 @@ void TForm1::BuildControls(const LayoutScale& scale) {
     QWidget* parent = row.parent ? controls[IndexOfRow(row.parent)] : this;
     controls[i] = std::visit(
         [&](auto field) -> QWidget* {
-          using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
-          Control* control = Create<Control>(row, parent, scale);
-          ApplyLook(*control, row, scale);
-          // A text in a colour of its own on the face.
-          if (row.colour && !row.background) ShowTextColour(*control, *row.colour);
-          ShowText(*control, row.text);
+          using Control = ControlOf<decltype(this->*field)>;
+          Control* control = Create<Control>(row, parent);
+          ApplyLook(*control, row);
           return this->*field = control;
         },
         row.field);
+  }
+  LayOut(scale);
+  // In the fonts of the layout.
+  for (std::size_t i = 0; i < std::size(kControls); ++i) {
+    const ControlRow& row = kControls[i];
+    // A text in a colour of its own on the face.
+    if (row.colour && !row.background) ShowTextColour(*controls[i], *row.colour);
+    std::visit([&](auto field) { ShowText(*(this->*field), row.text); }, row.field);
+  }
+}
+
+void TForm1::LayOut(const LayoutScale& scale) {
+  layoutScale_ = scale.Factor();
+  // Before the controls, whose scroll bars and images the style sizes by it.
+  setProperty(kLayoutScaleProperty, scale.Factor());
+  resize(scale.Size(kClientSize));
+  setFont(ScaledFont(kWindowFont, scale));
+  for (const ControlRow& row : kControls) {
+    std::visit([&](auto field) { ApplyScale(*(this->*field), row, scale); }, row.field);
   }
 }

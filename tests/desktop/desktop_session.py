@@ -55,11 +55,19 @@ def pump_events(seconds):
         time.sleep(0.005)
 
 
+# The screen sizes an Xorg with the dummy driver can change to, with their timings (cvt's).
+DUMMY_MODELINES = {
+    "1920x1080": "148.50 1920 2008 2052 2200 1080 1084 1089 1125 +hsync +vsync",
+    "1366x768": "85.50 1366 1436 1579 1792 768 771 774 798 +hsync +vsync",
+    "1024x768": "65.00 1024 1048 1184 1344 768 771 777 806 -hsync -vsync",
+}
+
+
 class Desktop:
     def __init__(self, kind, session_bus=True, input_method=False, screen=(1920, 1200)):
-        """kind: "x11", "x11-wm" (with openbox) or "wayland". input_method: an ibus daemon on
-        the session bus, through which the program then sends every key, as on GNOME. screen:
-        the X screen's width and height."""
+        """kind: "x11", "x11-wm" (with openbox), "xorg-dummy" (an X server whose screens can
+        change) or "wayland". input_method: an ibus daemon on the session bus, through which the
+        program then sends every key, as on GNOME. screen: the X screen's width and height."""
         self.kind = kind
         self.screen = screen
         self.run = uuid.uuid4().hex
@@ -114,9 +122,14 @@ class Desktop:
             return
         reader, writer = os.pipe()
         width, height = self.screen
-        self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{width}x{height}x24",
-                     "-nolisten", "tcp", "-noreset"],
-                    pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.kind == "xorg-dummy":
+            self._spawn(["Xorg", "-displayfd", str(writer), *self._dummy_configuration(),
+                         "-nolisten", "tcp", "-noreset"],
+                        pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        else:
+            self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0",
+                         f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
+                        pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(writer)
         with os.fdopen(reader) as display:
             number = display.readline().strip()
@@ -129,6 +142,44 @@ class Desktop:
             wait_for("openbox to manage the screen", lambda: subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment,
                 capture_output=True, text=True).stdout.find("window id") >= 0)
+
+    def _dummy_configuration(self):
+        """Xorg's options for its dummy video driver, which, unlike Xvfb, lets RandR change the
+        screen's size and put a second screen beside the first: its own configuration, log and
+        no other configuration folder."""
+        width, height = self.screen
+        # The screen's own size first, which it starts at, then the sizes it may change to.
+        modes = " ".join(f'"{mode}"' for mode in
+                         dict.fromkeys([f"{width}x{height}", *DUMMY_MODELINES]))
+        modelines = "\n".join(f'  Modeline "{mode}" {timing}'
+                               for mode, timing in DUMMY_MODELINES.items())
+        configuration = os.path.join(self.root, "xorg.conf")
+        with open(configuration, "w") as file:
+            file.write(f"""Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 256000
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+{modelines}
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual 3840 2160
+    Modes {modes}
+  EndSubSection
+EndSection
+""")
+        return ["-config", configuration, "-configdir", self._folder("xorg.conf.d"),
+                "-logfile", os.path.join(self.root, "xorg.log")]
 
     def _start_buses(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],

@@ -693,6 +693,49 @@ def on_screen(program_command, size, kind="x11", factor=None):
         wait_for_exit(program, f"Alt+C on {what}")
 
 
+def screen_changes(program_command):
+    """On a screen that shrinks and grows under the running program, and across two screens of
+    different sizes: the window is fitted again each time, on its screen, whole where it fits at
+    the readable scale and scrolled where not, and back to its full size on the larger screen."""
+    with Desktop("xorg-dummy", screen=(1920, 1080)) as desktop:
+        def xrandr(*arguments):
+            subprocess.run(["xrandr", *arguments], env=desktop.environment, check=True,
+                           stdout=subprocess.DEVNULL)
+
+        program = desktop.start_program([*program_command, "--seed", "1958"], "xcb")
+        x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
+
+        def expect_fitted(what, screen, size):
+            def fitted():
+                frame = frame_geometry(desktop, x_window)
+                x, y, width, height = screen
+                moved = (frame[0] - x, frame[1] - y, frame[2], frame[3])
+                return frame if inside(moved, width, height) and frame[2:] == size else None
+            try:
+                wait_for(f"the window fitted {what}", fitted, 10)
+            except Failure:
+                raise Failure(f"{what}: the window is {frame_geometry(desktop, x_window)}, "
+                              f"expected {size[0]} x {size[1]} inside the screen {screen}")
+
+        expect_fitted("at start on 1920 x 1080", (0, 0, 1920, 1080), (1417, 487))
+        # The laptop's size: the whole window at the scale that fits; smaller, the window keeps
+        # its size and scrolls; larger again, the full layout.
+        for mode, size in (("1366x768", (1350, 464)), ("1024x768", (1008, 487 + 16)),
+                           ("1920x1080", (1417, 487))):
+            xrandr("-s", mode)
+            width, height = (int(n) for n in mode.split("x"))
+            expect_fitted(f"after the screen changed to {mode}", (0, 0, width, height), size)
+        # A second, smaller screen to the right: the window taken there and back.
+        xrandr("--addmode", "DUMMY1", "1366x768")
+        xrandr("--output", "DUMMY1", "--mode", "1366x768", "--right-of", "DUMMY0")
+        for (x, y), screen, size in (((2000, 100), (1920, 0, 1366, 768), (1350, 464)),
+                                     ((100, 100), (0, 0, 1920, 1080), (1417, 487))):
+            subprocess.run(["xdotool", "windowmove", x_window, str(x), str(y)],
+                           env=desktop.environment, check=True)
+            expect_fitted(f"moved to {x}, {y}", screen, size)
+        close_by_alt_c(desktop, program, x_window)
+
+
 def window_pixels(desktop, x_window):
     """The window's pixels as the X server holds them, as raw RGB."""
     return subprocess.run(["import", "-silent", "-window", x_window, "-depth", "8", "rgb:-"],
@@ -944,6 +987,7 @@ SCENARIOS = {
     "NoSessionBus": no_session_bus,
     "QtOptions": qt_options,
     "ReaderQuestions": reader_questions,
+    "ScreenChanges": screen_changes,
 }
 
 

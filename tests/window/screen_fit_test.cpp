@@ -131,6 +131,50 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindow,
                                          (1920 - 16) / 1417.0),
                          ScaleName);
 
+struct Relayout {
+  double from;
+  double to;
+};
+
+void PrintTo(const Relayout& r, std::ostream* os) { *os << r.from << " to " << r.to; }
+
+class LaidOutAnew : public testing::TestWithParam<Relayout> {};
+
+// A window laid out anew for another screen, with an estate drawn, sorted and credited, shows
+// every pixel as a window made for that screen: places, fonts, grids' rows, lists' lines, the
+// status bar's panels, scroll bars and button images.
+TEST_P(LaidOutAnew, LooksAsAWindowMadeAtItsScale) {
+  const auto [from, to] = GetParam();
+  const std::vector<Value> script{1, 2, 5, 10, 20, 50, 100};
+  ScriptedIndices madeIndices = ScriptedIndices::OfValues(script);
+  ScriptedIndices relaidIndices = ScriptedIndices::OfValues(script);
+  TForm1 made(madeIndices, to);
+  TForm1 relaid(relaidIndices, from);
+  for (TForm1* window : {&made, &relaid}) {
+    // Shown, which lays out the scroll areas, but neither on the screen nor active.
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->show();
+    window->ValScB->setValue(100);
+    window->ValueBtnClick();
+    window->SortBtnClick();
+    window->CarryBtnClick();
+  }
+  relaid.ShowAtLayoutScale(to);
+  ASSERT_EQ(relaid.size(), made.size());
+  const QImage expected = made.grab().toImage();
+  const QImage shown = relaid.grab().toImage();
+  if (shown != expected) {
+    const QString name = QStringLiteral("laid-out-anew-%1-to-%2").arg(from).arg(to);
+    expected.save(name + QStringLiteral("-made.png"));
+    shown.save(name + QStringLiteral("-relaid.png"));
+    ADD_FAILURE() << "differs from a window made at its scale: see " << name << "-*.png";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LaidOutAnew,
+                         testing::Values(Relayout{1, 9 / 11.0}, Relayout{9 / 11.0, 1},
+                                         Relayout{1, 1.5}, Relayout{1.25, (1366 - 16) / 1417.0}));
+
 struct FactorCase {
   QString scaleFactor;       // QT_SCALE_FACTOR
   QString screenFactors;     // QT_SCREEN_SCALE_FACTORS

@@ -28,8 +28,6 @@ FormScrollBars::FormScrollBars(QWidget& window, QWidget& content, QWidget& botto
       window_(window),
       content_(content),
       bar_(bottomBar),
-      needed_(std::max(content.geometry().right(), bottomBar.geometry().right()) + 1,
-              bottomBar.geometry().bottom() + 1),
       horizontal_(WindowScrollBar(Qt::Horizontal, window)),
       vertical_(WindowScrollBar(Qt::Vertical, window)),
       corner_(new QWidget(&window)) {
@@ -42,6 +40,13 @@ FormScrollBars::FormScrollBars(QWidget& window, QWidget& content, QWidget& botto
   window.installEventFilter(this);
   // Focus events go to the focused control only.
   qApp->installEventFilter(this);
+  Measure();
+}
+
+void FormScrollBars::Measure() {
+  needed_ = QSize(std::max(content_.geometry().right(), bar_.geometry().right()) + 1,
+                  bar_.geometry().bottom() + 1);
+  Place();
 }
 
 void FormScrollBars::Place() {

@@ -25,6 +25,9 @@ class FormScrollBars : public QObject {
 
   // Places the content, the bar and the scroll bars for the window's size; call on every resize.
   void Place();
+  // Takes the content's and the bar's sizes and places anew, where the window has laid them out
+  // again at their unscrolled places.
+  void Measure();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

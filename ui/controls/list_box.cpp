@@ -11,14 +11,15 @@ namespace {
 // Reports the list's line height as every line's size.
 class FixedHeightDelegate : public FocusMarkDelegate {
  public:
-  FixedHeightDelegate(int height, QObject* parent) : FocusMarkDelegate(parent), height_(height) {}
+  FixedHeightDelegate(const int& height, QObject* parent)
+      : FocusMarkDelegate(parent), height_(height) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {FocusMarkDelegate::sizeHint(option, index).width(), height_};
   }
 
  private:
-  int height_;
+  const int& height_;  // the list's
 };
 
 }  // namespace
@@ -26,7 +27,7 @@ class FixedHeightDelegate : public FocusMarkDelegate {
 ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent), itemHeight_(itemHeight) {
   // A grid size would also set the height, but a grid without a width leaves paging searching
   // an empty rectangle for the next line forever.
-  setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+  setItemDelegate(new FixedHeightDelegate(itemHeight_, this));
   setUniformItemSizes(true);
   // No menu on a right click: in the window only the left button acts, as on GNOME's scroll bars.
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -38,6 +39,11 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent), itemHei
 
 // The list widget clears its lines as it goes, after this part of it has gone.
 ListBox::~ListBox() { disconnect(model(), nullptr, this, nullptr); }
+
+void ListBox::SetLineHeight(int itemHeight) {
+  itemHeight_ = itemHeight;
+  doItemsLayout();
+}
 
 // The line a screen reader had the focus on is gone with the lines, and Qt tells it of no other:
 // the reader would be left on a dead object, silent to every key until the focus moved. It is

@@ -18,6 +18,9 @@ class ListBox : public QListWidget {
   ListBox(int itemHeight, QWidget* parent);
   ~ListBox() override;
 
+  // Every line anew at one height, as the window's layout changes its scale.
+  void SetLineHeight(int itemHeight);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

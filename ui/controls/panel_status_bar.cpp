@@ -38,6 +38,14 @@ void PanelStatusBar::AddPanel(const QString& text, int width, std::optional<int>
   panelsWidth_ += width;
 }
 
+void PanelStatusBar::SetPanelWidths(const std::vector<int>& widths) {
+  panelsWidth_ = 0;
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    panels_[i]->setGeometry(panelsWidth_, 2, widths.at(i) - 2, height() - 2);
+    panelsWidth_ += widths[i];
+  }
+}
+
 void PanelStatusBar::SetPanelText(int panel, const QString& text) {
   const auto index = static_cast<std::size_t>(panel);
   panels_.at(index)->setText(text);

@@ -20,6 +20,8 @@ class PanelStatusBar : public QWidget {
   // caption: assistive technology then reads the value together with its caption, as in
   // "Summe: 608", once, and hears of each new value.
   void AddPanel(const QString& text, int width, std::optional<int> captionPanel = std::nullopt);
+  // Every panel anew at its width, left to right, as the window's layout changes its scale.
+  void SetPanelWidths(const std::vector<int>& widths);
   void SetPanelText(int panel, const QString& text);
   QString PanelText(int panel) const;
   // A panel as assistive technology reads it: a value with its caption, a caption alone.

@@ -13,12 +13,9 @@ StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
   // The headers are set up before the model arrives, so that no header measures its sections.
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
-    // The header raises smaller sections to its minimum, so the minimum goes first.
-    header->setMinimumSectionSize(std::min(settings.rowHeight, settings.columnWidth));
     header->setSectionResizeMode(QHeaderView::Fixed);
   }
-  verticalHeader()->setDefaultSectionSize(settings.rowHeight);
-  horizontalHeader()->setDefaultSectionSize(settings.columnWidth);
+  SetCellSize(settings.rowHeight, settings.columnWidth);
   setModel(cells_);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -32,6 +29,15 @@ StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   // The grid always has a current cell, which carries the focus mark.
   setCurrentIndex(cells_->index(0, 0));
+}
+
+void StringGrid::SetCellSize(int rowHeight, int columnWidth) {
+  // The header raises smaller sections to its minimum, so the minimum goes first.
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setMinimumSectionSize(std::min(rowHeight, columnWidth));
+  }
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+  horizontalHeader()->setDefaultSectionSize(columnWidth);
 }
 
 void StringGrid::SetCell(int column, int row, const QString& text) {

@@ -25,6 +25,9 @@ class StringGrid : public QTableView {
  public:
   StringGrid(const GridSettings& settings, QWidget* parent);
 
+  // Every row and every column anew at one size, as the window's layout changes its scale.
+  void SetCellSize(int rowHeight, int columnWidth);
+
   void SetCell(int column, int row, const QString& text);
   QString Cell(int column, int row) const;
   void ClearRowsFrom(int firstRow);
