@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <array>
 
@@ -197,26 +198,31 @@ void TForm1::CarryBtnClick() {
 }
 
 // Agnes's balance is kept exact up to ten digits, while its field was laid out for at most six
-// in its font; a line edit would scroll the first digits of a longer number out of
-// sight. A longer balance is shown whole in the largest smaller size of the same font whose text
-// fits between the field's frame and the edit's margins, so the field keeps its place and size
-// and never shows a number that is not the balance.
+// in its font, and at a smaller scale of the layout even six wide digits can overfill it; a line
+// edit would scroll the first digits out of sight. The edit shows the balance from its first
+// digit, in the field's font where the digits' ink ends inside the frame, otherwise in the
+// largest smaller size of the same font where it does: so the field keeps its place and size and
+// never shows a number that is not the balance.
 void TForm1::ShowBalance(std::uint32_t balance) {
-  constexpr qsizetype kDigitsAtFullSize = 6;
-  constexpr int kEditMargin = 2;  // a line edit's own margin on either side of its text
-  constexpr int kCursor = 1;      // the room a line edit keeps for the cursor after the text
+  // The edit keeps this much between its frame and the start of its text (Qt's QLineEdit).
+  constexpr int kEditMargin = 2;
   const QString text = Decimal(balance);
+  QStyleOptionFrame frame;
+  frame.initFrom(Sister1Edit);
+  frame.lineWidth =
+      Sister1Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Sister1Edit);
+  const QRect inside = Sister1Edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, Sister1Edit)
+                           .marginsRemoved(Sister1Edit->textMargins());
+  const int room = inside.width() - kEditMargin;
   QFont font = balanceFont_;
-  if (text.size() > kDigitsAtFullSize) {
-    const int frame =
-        Sister1Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Sister1Edit);
-    const int room = Sister1Edit->width() - 2 * (frame + kEditMargin) - kCursor;
-    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room) {
-      font.setPixelSize(font.pixelSize() - 1);
-    }
+  while (font.pixelSize() > 1 && QFontMetrics(font).boundingRect(text).right() >= room) {
+    font.setPixelSize(font.pixelSize() - 1);
   }
   Sister1Edit->setFont(font);
   Sister1Edit->setText(text);
+  // From the first digit: the edit would scroll to show its cursor after the last.
+  Sister1Edit->setCursorPosition(0);
 }
 
 void TForm1::RetryBtnClick() {

@@ -2,9 +2,12 @@
 // 32-bit balance can reach: up to six digits in its own font as ever, longer ones smaller.
 #include <QFontInfo>
 #include <QImage>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "ui/fonts.h"
+#include "ui/layout_scale.h"
 #include "window_fixture.h"
 
 namespace {
@@ -33,7 +36,8 @@ class BalanceField : public WindowTest {
     QLineEdit& field = *Form().Sister1Edit;
     const QString text = QString::number(balance);
     EXPECT_EQ(field.text(), text);
-    EXPECT_EQ(field.geometry(), QRect(176, 168, 65, 26)) << text;
+    const LayoutScale scale(Form().LayoutScaleFactor());
+    EXPECT_EQ(field.geometry(), scale.Place(QRect(176, 168, 65, 26))) << text;
     QLineEdit wide(field.parentWidget());  // in the window's colours, and not shown
     wide.setFont(field.font());
     wide.setReadOnly(true);
@@ -45,13 +49,16 @@ class BalanceField : public WindowTest {
     EXPECT_EQ(ink, Ink(wide)) << text << " is not shown whole at " << field.font().pixelSize()
                               << " pixels";
     // The field's own font, in a size that can still be read.
-    const QFont own = FontOf(kValueFont);
+    FontChoice scaled = kValueFont;
+    scaled.pixelHeight = scale.FontPixels(scaled.pixelHeight);
+    const QFont own = FontOf(scaled);
     EXPECT_EQ(QFontInfo(field.font()).family(), QFontInfo(own).family()) << text;
     EXPECT_TRUE(field.font().bold()) << text;
-    if (text.size() <= 6) {
+    if (text.size() <= 6 && scale.Factor() == 1) {
       EXPECT_EQ(field.font(), own) << text << " is not shown in the field's own font";
     } else {
-      EXPECT_GE(field.font().pixelSize(), 9) << text;
+      // As readable as the layout's scale lets ten digits be.
+      EXPECT_GE(field.font().pixelSize(), scale.FontPixels(9)) << text;
     }
   }
 };
@@ -83,8 +90,14 @@ TEST_F(BalanceField, ShowsAMillionWholeAfterCreditsByClicks) {
   ExpectShowsWhole(8'948);
 }
 
-// Every length a balance can have, with the widest digits and the largest balance.
-TEST_F(BalanceField, ShowsEveryBalanceWhole) {
+// Every length a balance can have, with the widest digits and the largest balance, at every
+// scale the window is laid out at: from the smallest a screen fits it to, to larger text.
+class BalanceAtScale : public BalanceField, public testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override { Open({1, 2, 5, 10, 20, 50, 100}, GetParam()); }
+};
+
+TEST_P(BalanceAtScale, ShowsEveryBalanceWhole) {
   for (const std::uint32_t balance :
        {0u, 65'535u, 65'536u, 100'000u, 888'888u, 999'999u, 1'000'000u, 8'888'888u, 9'999'999u,
         88'888'888u, 99'999'999u, 888'888'888u, 999'999'999u, 1'000'000'000u, 4'000'000'000u,
@@ -93,5 +106,14 @@ TEST_F(BalanceField, ShowsEveryBalanceWhole) {
     ExpectShowsWhole(balance);
   }
 }
+
+std::string ScaleName(const testing::TestParamInfo<double>& info) {
+  return "Percent" + std::to_string(std::lround(info.param * 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, BalanceAtScale,
+                         testing::Values(9 / 11.0, (1280 - 16) / 1417.0, (1366 - 16) / 1417.0, 1.0,
+                                         1.25, 1.5, 1.75),
+                         ScaleName);
 
 }  // namespace
