@@ -1,5 +1,7 @@
 #include "ui/classic_style.h"
 
+#include <qdrawutil.h>
+
 #include <QFrame>
 #include <QPainter>
 #include <QStyleFactory>
@@ -121,8 +123,12 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+  if ((element == CE_ScrollBarAddLine || element == CE_ScrollBarSubLine) && option != nullptr) {
+    DrawScrollBarButton(element == CE_ScrollBarAddLine, *option, *painter, widget);
+    return;
+  }
   if (option == nullptr || !OneDevicePixelAPixel(*painter) ||
-      !FilledControl(element, *option, *painter, widget)) {
+      !FilledControl(element, *option, *painter)) {
     QProxyStyle::drawControl(element, option, painter, widget);
   }
 }
@@ -212,29 +218,51 @@ bool ClassicStyle::FilledPrimitive(PrimitiveElement element, const QStyleOption&
   }
 }
 
-// Fills the panels' frames and the scroll bar's arrow buttons and thumb; false for what the
-// Windows style is left to draw.
+// A scroll bar's arrow button: raised with the scroll bar's bevel, or pressed and flat, with an
+// arrow in proportion to the button, which on a small scroll bar stays visible.
+void ClassicStyle::DrawScrollBarButton(bool add, const QStyleOption& option, QPainter& painter,
+                                       const QWidget* widget) const {
+  const QRect r = option.rect;
+  const QBrush& face = option.palette.brush(QPalette::Button);
+  if (option.state & State_Sunken) {
+    painter.fillRect(r, face);
+    const QColor dark = option.palette.dark().color();
+    if (OneDevicePixelAPixel(painter)) {
+      FillRing(painter, r, dark, dark);
+    } else {
+      painter.save();
+      painter.setPen(dark);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(r.adjusted(0, 0, -1, -1));
+      painter.restore();
+    }
+  } else if (OneDevicePixelAPixel(painter)) {
+    FillShades(painter, r, ScrollBarShades(option.palette, option.state & State_On), &face);
+  } else {
+    // The button's bevel with the light and the face colours exchanged, stroked.
+    QPalette exchanged = option.palette;
+    exchanged.setColor(QPalette::Button, option.palette.light().color());
+    exchanged.setColor(QPalette::Light, option.palette.button().color());
+    qDrawWinButton(&painter, r, exchanged, option.state & State_On, &face);
+  }
+  PrimitiveElement arrow = add ? PE_IndicatorArrowDown : PE_IndicatorArrowUp;
+  if (option.state & State_Horizontal) {
+    const bool leftToRight = option.direction == Qt::LeftToRight;
+    arrow = add == leftToRight ? PE_IndicatorArrowRight : PE_IndicatorArrowLeft;
+  }
+  // A quarter of the button on every side: four pixels on the classic 16-pixel button.
+  const int inset = std::min(r.width(), r.height()) / 4;
+  QStyleOption arrowOption(option);
+  arrowOption.rect = r.adjusted(inset, inset, -inset, -inset);
+  proxy()->drawPrimitive(arrow, &arrowOption, &painter, widget);
+}
+
+// Fills the panels' frames and the scroll bar's thumb; false for what the Windows style is left
+// to draw.
 bool ClassicStyle::FilledControl(ControlElement element, const QStyleOption& option,
-                                 QPainter& painter, const QWidget* widget) const {
+                                 QPainter& painter) const {
   const State state = option.state;
   switch (element) {
-    case CE_ScrollBarAddLine:
-    case CE_ScrollBarSubLine: {
-      // A pressed arrow button is drawn flat.
-      if (state & State_Sunken) return false;
-      FillShades(painter, option.rect, ScrollBarShades(option.palette, state & State_On),
-                 &option.palette.brush(QPalette::Button));
-      const bool add = element == CE_ScrollBarAddLine;
-      PrimitiveElement arrow = add ? PE_IndicatorArrowDown : PE_IndicatorArrowUp;
-      if (state & State_Horizontal) {
-        const bool leftToRight = option.direction == Qt::LeftToRight;
-        arrow = add == leftToRight ? PE_IndicatorArrowRight : PE_IndicatorArrowLeft;
-      }
-      QStyleOption arrowOption(option);
-      arrowOption.rect = option.rect.adjusted(4, 4, -4, -4);
-      proxy()->drawPrimitive(arrow, &arrowOption, &painter, widget);
-      return true;
-    }
     case CE_ShapedFrame: {
       // A panel one pixel deep, as round the status bar's panels: a single ring, dark at the
       // top left when sunken and light when raised.

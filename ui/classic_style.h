@@ -3,11 +3,12 @@
 // The bevels and etched frames are filled as rectangles of one pixel instead of stroked as
 // lines; the buttons, scroll bars, fields and group boxes that carry them make up most of the
 // window. Where a pixel is more than one device pixel, or the painter turns or scales, and for
-// the rarer states (a pressed scroll arrow, a checked button), the Windows style draws as it does.
-// Everything else, texts included, is the Windows style's own drawing. A scroll bar control
-// (ScrollBar, not the scroll bars of lists, grids and the window) has a square thumb. A focus
-// mark on a button or a thumb that would not stand out on the face is black or white. Scroll
-// bars and button images grow and shrink with the layout of the window they are in.
+// the rarer states (a checked button), the Windows style draws as it does. Everything else,
+// texts included, is the Windows style's own drawing. Scroll bars and button images grow and
+// shrink with the layout of the window they are in; a scroll bar's arrows keep their proportion
+// to their buttons, so that they stay visible on a small one. A scroll bar control (ScrollBar,
+// not the scroll bars of lists, grids and the window) has a square thumb. A focus mark on a
+// button or a thumb that would not stand out on the face is black or white.
 #pragma once
 
 #include <QProxyStyle>
@@ -33,6 +34,7 @@ class ClassicStyle : public QProxyStyle {
  private:
   bool FilledPrimitive(PrimitiveElement element, const QStyleOption& option,
                        QPainter& painter) const;
-  bool FilledControl(ControlElement element, const QStyleOption& option, QPainter& painter,
-                     const QWidget* widget) const;
+  void DrawScrollBarButton(bool add, const QStyleOption& option, QPainter& painter,
+                           const QWidget* widget) const;
+  bool FilledControl(ControlElement element, const QStyleOption& option, QPainter& painter) const;
 };

@@ -9,9 +9,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "ui/layout_scale.h"
 #include "window_fixture.h"
 
 namespace {
@@ -129,6 +131,64 @@ std::string ScaleName(const testing::TestParamInfo<double>& info) {
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindow,
                          testing::Values(9 / 11.0, (1280 - 16) / 1417.0, (1366 - 16) / 1417.0, 1.25,
                                          (1920 - 16) / 1417.0),
+                         ScaleName);
+
+// Whether a scroll bar's arrow button shows its arrow: pixels of the arrow's colour inside the
+// button's bevel.
+bool ShowsItsArrow(QScrollBar& bar, QStyle::SubControl button) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = bar.orientation();
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.pageStep = bar.pageStep();
+  option.singleStep = bar.singleStep();
+  if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  const QRect place = bar.style()
+                          ->subControlRect(QStyle::CC_ScrollBar, &option, button, &bar)
+                          .adjusted(2, 2, -2, -2);
+  const QImage picture = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb arrow = bar.palette().color(QPalette::ButtonText).rgb();
+  for (int y = place.top(); y <= place.bottom(); ++y) {
+    for (int x = place.left(); x <= place.right(); ++x) {
+      if (picture.pixel(x, y) == arrow) return true;
+    }
+  }
+  return false;
+}
+
+class AtEveryScale : public testing::TestWithParam<double> {};
+
+// Down to the scale of a screen of three device pixels a pixel, and up to larger text, the scroll
+// bars are as wide as the layout makes them and show their arrows, and the button images are as
+// large as the layout makes them, inside their buttons.
+TEST_P(AtEveryScale, ScrollBarsAndButtonImagesFollowTheLayout) {
+  const LayoutScale scale(GetParam());
+  ScriptedIndices indices = ScriptedIndices::OfValues({1, 2, 5, 10, 20, 50, 100});
+  TForm1 window(indices, scale.Factor());
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  window.show();
+  const int extent = scale.Length(16);
+  QScrollBar* gridBar = window.StringGridValue->verticalScrollBar();
+  QScrollBar* listBar = window.ListBoxValue->verticalScrollBar();
+  window.ListBoxValue->addItems(QStringList(30, QStringLiteral("100")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gridBar->width(), extent);
+  EXPECT_EQ(listBar->width(), extent);
+  for (QScrollBar* bar : {static_cast<QScrollBar*>(window.ValScB), gridBar, listBar}) {
+    for (const auto button : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+      EXPECT_TRUE(ShowsItsArrow(*bar, button))
+          << bar->parentWidget()->objectName().toStdString() << "'s scroll bar";
+    }
+  }
+  for (BitmapButton* button : window.findChildren<BitmapButton*>()) {
+    EXPECT_EQ(button->iconSize(), QSize(extent, extent)) << button->objectName();
+    EXPECT_LE(button->iconSize().height(), button->height() - 4) << button->objectName();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AtEveryScale, testing::Values(0.43, 9 / 11.0, 1.0, 1.5, 2.0),
                          ScaleName);
 
 struct Relayout {
