@@ -2,14 +2,17 @@
 
 #include <qdrawutil.h>
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/controls/contrast.h"
 #include "ui/controls/scroll_bar.h"
@@ -145,6 +148,10 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                    SubControl part, const QWidget* widget) const {
+  const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control == CC_GroupBox && part == SC_GroupBoxLabel && box != nullptr && widget != nullptr) {
+    return TitleRoom(*box, *widget);
+  }
   const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
   if (control != CC_ScrollBar || bar == nullptr ||
       qobject_cast<const ScrollBar*>(widget) == nullptr ||
@@ -173,6 +180,21 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
   }
   const QRect inBar = horizontal ? QRect(from, 0, length, across) : QRect(0, from, across, length);
   return visualRect(bar->direction, r, inBar);
+}
+
+// A group box's title is drawn clipped to its room, which is as high as its font's metrics in
+// whole pixels. Drawn at more device pixels a pixel, the title's descenders reach further down
+// than those metrics say: the room is made as deep as the title's ink in the device's pixels.
+QRect ClassicStyle::TitleRoom(const QStyleOptionGroupBox& box, const QWidget& widget) const {
+  QRect room = QProxyStyle::subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, &widget);
+  const double ratio = widget.devicePixelRatioF();
+  if (ratio == 1 || box.text.isEmpty()) return room;
+  QFont drawn = widget.font();
+  drawn.setPixelSize(static_cast<int>(std::lround(QFontInfo(drawn).pixelSize() * ratio)));
+  const QFontMetrics device(drawn);
+  const int inkDepth = device.ascent() + device.boundingRect(box.text).bottom() + 1;
+  room.setHeight(std::max(room.height(), static_cast<int>(std::ceil(inkDepth / ratio))));
+  return room;
 }
 
 // Fills the primitives the Windows style would stroke; false for those it is left to draw.

@@ -13,6 +13,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionGroupBox;
+
 // A window's property: the factor its layout is scaled by, where it is not 1.
 inline constexpr char kLayoutScaleProperty[] = "layoutScale";
 
@@ -34,6 +36,7 @@ class ClassicStyle : public QProxyStyle {
  private:
   bool FilledPrimitive(PrimitiveElement element, const QStyleOption& option,
                        QPainter& painter) const;
+  QRect TitleRoom(const QStyleOptionGroupBox& box, const QWidget& widget) const;
   void DrawScrollBarButton(bool add, const QStyleOption& option, QPainter& painter,
                            const QWidget* widget) const;
   bool FilledControl(ControlElement element, const QStyleOption& option, QPainter& painter) const;
