@@ -162,7 +162,7 @@ class AtEveryScale : public testing::TestWithParam<double> {};
 
 // Down to the scale of a screen of three device pixels a pixel, and up to larger text, the scroll
 // bars are as wide as the layout makes them and show their arrows, and the button images are as
-// large as the layout makes them, inside their buttons.
+// large as the layout makes them, inside their buttons, drawn whole from an image made larger.
 TEST_P(AtEveryScale, ScrollBarsAndButtonImagesFollowTheLayout) {
   const LayoutScale scale(GetParam());
   ScriptedIndices indices = ScriptedIndices::OfValues({1, 2, 5, 10, 20, 50, 100});
@@ -182,9 +182,13 @@ TEST_P(AtEveryScale, ScrollBarsAndButtonImagesFollowTheLayout) {
           << bar->parentWidget()->objectName().toStdString() << "'s scroll bar";
     }
   }
+  window.grab();  // drawn once, as on the screen
   for (BitmapButton* button : window.findChildren<BitmapButton*>()) {
     EXPECT_EQ(button->iconSize(), QSize(extent, extent)) << button->objectName();
     EXPECT_LE(button->iconSize().height(), button->height() - 4) << button->objectName();
+    // Drawn from an image at least as large: an icon never blows one up.
+    EXPECT_EQ(button->icon().pixmap(button->iconSize()).size(), button->iconSize())
+        << button->objectName();
   }
 }
 

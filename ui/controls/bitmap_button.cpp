@@ -29,9 +29,27 @@ BitmapButton::BitmapButton(ButtonKind kind, const QString& caption, QWidget* par
     : QPushButton(parent), kind_(kind) {
   const KindLook look = LookOf(kind);
   // The program's own images on every desktop: an icon theme's would change the window's look.
-  setIcon(PngIcon(QString::fromLatin1(look.image)));
+  setIcon(QIcon(PngImage(QString::fromLatin1(look.image))));
   setText(caption.isEmpty() ? QString::fromUtf8(look.caption) : caption);
   if (kind == ButtonKind::bkClose) {
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
   }
+}
+
+void BitmapButton::paintEvent(QPaintEvent* event) {
+  KeepImageSharp();
+  QPushButton::paintEvent(event);
+}
+
+// Images are read only when a larger one is first needed: most screens need none. An icon draws
+// an image smaller to fit, never larger.
+void BitmapButton::KeepImageSharp() {
+  constexpr int kImagePixels = 16;  // the kind's image at factor 1
+  constexpr int kLargestFactor = 4;
+  const double drawn = iconSize().width() * devicePixelRatioF();
+  int factor = 1;
+  while (factor < kLargestFactor && kImagePixels * factor < drawn) ++factor;
+  if (factor <= imageFactor_) return;
+  imageFactor_ = factor;
+  setIcon(QIcon(PngImage(QString::fromLatin1(LookOf(kind_).image), factor)));
 }

@@ -2,28 +2,24 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 
-namespace {
-
-QPixmap ReadPng(const QString& path) {
-  QImageReader reader(path, "png");
+QPixmap PngImage(const QString& path, int factor) {
+  QString sized = path;
+  if (factor > 1) sized.insert(sized.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(factor));
+  if (!QFile::exists(sized)) return {};
+  QImageReader reader(sized, "png");
   reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
+  QPixmap image = QPixmap::fromImage(reader.read());
+  image.setDevicePixelRatio(factor);
+  return image;
 }
 
-}  // namespace
-
 QIcon PngIcon(const QString& path) {
-  QIcon icon(ReadPng(path));
+  QIcon icon(PngImage(path));
   if (qApp->devicePixelRatio() <= 1) return icon;
-  QString twice = path;
-  twice.insert(twice.lastIndexOf(u'.'), QStringLiteral("@2x"));
-  if (QFile::exists(twice)) {
-    QPixmap large = ReadPng(twice);
-    large.setDevicePixelRatio(2);
-    icon.addPixmap(large);
-  }
+  if (const QPixmap large = PngImage(path, 2); !large.isNull()) icon.addPixmap(large);
   return icon;
 }
