@@ -1,5 +1,7 @@
 // Nachlasswaage: reads the command line, chooses where the draws come from, starts the
 // application and runs its window until the window closes.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <cstdio>
@@ -28,6 +30,18 @@ void EndAStartThatFails(QtMsgType type, const QMessageLogContext& context, const
   std::_Exit(1);
 }
 
+// A scale factor the desktop gives that the program leaves out, in one line.
+void Refuse(const QString& factor, const QLocale& german) {
+  const QString line =
+      QStringLiteral("nachlasswaage: %1 bleibt unbeachtet: kein Maßstab von %2 bis %3\n")
+          .arg(factor, german.toString(DesktopScale::kSmallestFactor),
+               german.toString(DesktopScale::kLargestFactor));
+  std::fputs(line.toUtf8().constData(), stderr);
+}
+
+constexpr char kFontDpi[] = "QT_FONT_DPI";
+constexpr char kOwnFontDpi[] = "96";
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -41,13 +55,7 @@ int main(int argc, char* argv[]) {
   KeepGtkOffTheAccessibilityBus();
   const DesktopScale desktopScale = DesktopScale::UseWholeDevicePixels();
   const QLocale german(QLocale::German);
-  for (const QString& refused : desktopScale.Refused()) {
-    const QString line =
-        QStringLiteral("nachlasswaage: %1 bleibt unbeachtet: kein Maßstab von %2 bis %3\n")
-            .arg(refused, german.toString(DesktopScale::kSmallestFactor),
-                 german.toString(DesktopScale::kLargestFactor));
-    std::fputs(line.toUtf8().constData(), stderr);
-  }
+  for (const QString& refused : desktopScale.Refused()) Refuse(refused, german);
   // Qt's options for Qt; QApplication keeps them, and takes out what it has read.
   std::vector<char*> qtArguments = commandLine.ForQt();
   int qtArgumentCount = static_cast<int>(qtArguments.size());
@@ -55,6 +63,20 @@ int main(int argc, char* argv[]) {
   qtMessages = qInstallMessageHandler(EndAStartThatFails);
   QApplication application(qtArgumentCount, qtArguments.data());
   qInstallMessageHandler(qtMessages);
+  // The resolution a desktop gives is read by Qt alone, once, as it starts: the program starts
+  // anew with one that Qt takes instead, unless it has already.
+  if (const auto dpi = desktopScale.UnmeantDpi(); dpi && qgetenv(kFontDpi) != kOwnFontDpi) {
+    const QString shown = QString::number(*dpi, 'f', 0);
+    Refuse(qEnvironmentVariableIsSet(kFontDpi)
+               ? QStringLiteral("%1=%2").arg(QString::fromLatin1(kFontDpi),
+                                             qEnvironmentVariable(kFontDpi))
+           : QGuiApplication::platformName() == u"xcb"
+               ? QStringLiteral("Xft.dpi=%1").arg(shown)
+               : QStringLiteral("die Schriftauflösung %1 dpi").arg(shown),
+           german);
+    qputenv(kFontDpi, kOwnFontDpi);
+    execv(QCoreApplication::applicationFilePath().toLocal8Bit().constData(), argv);
+  }
   // The draws start from the clock, or from the seed the command line gives.
   RandomIndices fromTheClock;
   SeededIndices fromTheSeed(commandLine.Seed().value_or(0));

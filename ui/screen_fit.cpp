@@ -54,6 +54,7 @@ DesktopScale DesktopScale::Split(const QString& scaleFactor, const QString& scre
     if (const auto factor = MeantFactor(scaleFactor)) {
       const auto [whole, fraction] = WholeAndFraction(*factor);
       scale.global_ = fraction;
+      scale.globalWhole_ = whole;
       scale.qtScaleFactor_ = QByteArray::number(whole);
     } else {
       scale.refused_.push_back(QStringLiteral("QT_SCALE_FACTOR=") + scaleFactor);
@@ -70,21 +71,39 @@ DesktopScale DesktopScale::Split(const QString& scaleFactor, const QString& scre
       return scale;
     }
     const auto [whole, fraction] = WholeAndFraction(*factor);
-    scale.screens_.emplace_back(name, fraction);
+    scale.screens_.push_back({name, whole, fraction});
     wholes.append((name.isEmpty() ? QString() : name + u'=') + QString::number(whole));
   }
   scale.qtScreenScaleFactors_ = wholes.join(u';').toUtf8();
   return scale;
 }
 
-double DesktopScale::On(const QScreen& screen) const {
-  double fraction = global_ * screen.logicalDotsPerInch() / kBaseDpi;
+DesktopScale::ScreenFactor DesktopScale::ForScreen(const QScreen& screen) const {
+  ScreenFactor product{screen.name(), 1.0, 1.0};
   const qsizetype index = QGuiApplication::screens().indexOf(&screen);
-  for (qsizetype i = 0; i < static_cast<qsizetype>(screens_.size()); ++i) {
-    const auto& [name, screenFraction] = screens_[static_cast<std::size_t>(i)];
-    if (name.isEmpty() ? i == index : name == screen.name()) fraction *= screenFraction;
+  for (std::size_t i = 0; i < screens_.size(); ++i) {
+    const ScreenFactor& factor = screens_[i];
+    if (factor.name.isEmpty() ? static_cast<qsizetype>(i) == index : factor.name == screen.name()) {
+      product.whole *= factor.whole;
+      product.fraction *= factor.fraction;
+    }
   }
-  return fraction;
+  return product;
+}
+
+double DesktopScale::On(const QScreen& screen) const {
+  return global_ * ForScreen(screen).fraction * screen.logicalDotsPerInch() / kBaseDpi;
+}
+
+std::optional<double> DesktopScale::UnmeantDpi() const {
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    // Qt keeps the resolution's whole factor as device pixels and its fraction as the logical
+    // resolution.
+    const double whole = globalWhole_ * ForScreen(*screen).whole;
+    const double dpi = screen->logicalDotsPerInch() * screen->devicePixelRatio() / whole;
+    if (!(dpi >= kSmallestFactor * kBaseDpi && dpi <= kLargestFactor * kBaseDpi)) return dpi;
+  }
+  return std::nullopt;
 }
 
 double FittingLayoutScale(QSize client, int fontPixels, QSize available, double devicePixelRatio,

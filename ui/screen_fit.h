@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,10 +46,25 @@ class DesktopScale {
   // What the layout is to be scaled by on the screen, before it is fitted to the screen.
   double On(const QScreen& screen) const;
 
+  // The text resolution the desktop gives Qt for a screen (X11's Xft.dpi), in dots per inch,
+  // where it is not one from kSmallestFactor to kLargestFactor times 96; none where every
+  // screen's is. Qt takes it before the program can: the program must start anew with
+  // QT_FONT_DPI=96, which Qt takes instead.
+  std::optional<double> UnmeantDpi() const;
+
  private:
+  struct ScreenFactor {
+    QString name;  // empty: the screen of that place in the screens' order
+    double whole;
+    double fraction;
+  };
+
+  // The product of the screen factors given for the screen.
+  ScreenFactor ForScreen(const QScreen& screen) const;
+
   double global_ = 1.0;
-  // By screen name, or by the screens' order where the factors were given without names.
-  std::vector<std::pair<QString, double>> screens_;
+  double globalWhole_ = 1.0;
+  std::vector<ScreenFactor> screens_;
   QByteArray qtScaleFactor_;
   QByteArray qtScreenScaleFactors_;
   std::vector<QString> refused_;

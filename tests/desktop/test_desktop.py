@@ -895,16 +895,26 @@ NONSENSE_FACTORS = [{"QT_SCALE_FACTOR": "inf"}, {"QT_SCALE_FACTOR": "nan"},
 
 def qt_options(program_command):
     """With each set of Qt's options the window opens, nothing is said, and Alt+C ends it; with
-    a factor no desktop can mean, the program says so in one line and opens as without it."""
-    runs = [(options, {}, "") for options in QT_OPTIONS]
+    a factor or a text resolution no desktop can mean, the program says so in one line and opens
+    as without it."""
+    def refused(setting):
+        return f"nachlasswaage: {setting} bleibt unbeachtet: kein Maßstab von 0,5 bis 4\n"
+
+    runs = [(options, {}, None, "") for options in QT_OPTIONS]
     for variables in NONSENSE_FACTORS:
         (name, value), = variables.items()
-        runs.append(([], variables, f"nachlasswaage: {name}={value} bleibt unbeachtet: "
-                                    "kein Maßstab von 0,5 bis 4\n"))
+        runs.append(([], variables, None, refused(f"{name}={value}")))
+    # The text resolution as X11 desktops give it, through the X server's resources; Qt would
+    # take a device pixel ratio of ten million from the first.
+    for dpi, shown in (("1e9", "1000000000"), ("10", "10")):
+        runs.append(([], {}, dpi, refused(f"Xft.dpi={shown}")))
     with Desktop("x11") as desktop:
         errors = os.path.join(desktop.folder("errors"), "stderr")
-        for options, variables, expected in runs:
-            what = options or variables
+        for options, variables, dpi, expected in runs:
+            what = options or variables or f"Xft.dpi {dpi}"
+            if dpi:
+                subprocess.run(["xrdb", "-nocpp", "-override"], input=f"Xft.dpi: {dpi}\n",
+                               text=True, env=desktop.environment, check=True)
             with open(errors, "w") as stderr:
                 program = desktop.start_program([*program_command, *options], "xcb",
                                                 desktop=variables, stdout=stderr, stderr=stderr)
@@ -914,7 +924,7 @@ def qt_options(program_command):
             pump_events(0.2)
             with open(errors) as said:
                 expect_equal(said.read(), expected, f"what the program said with {what}")
-            if variables:
+            if variables or dpi:
                 size = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                                       env=desktop.environment, capture_output=True,
                                       text=True).stdout
