@@ -736,6 +736,78 @@ def screen_changes(program_command):
         close_by_alt_c(desktop, program, x_window)
 
 
+# The desktop's factors and text resolutions on a screen of 1920 x 1080: whole device pixels
+# (2, 3), fractions the layout takes (1.25, 1.5, 2.5), and the resolutions GNOME's and KDE's text
+# sizes set.
+FACTORS = [{"QT_SCALE_FACTOR": factor} for factor in ("1", "1.25", "1.5", "2", "2.5", "3")]
+FACTORS += [{"Xft.dpi": dpi} for dpi in ("120", "144", "192", "288")]
+
+
+def near(pixel, colour):
+    """A pixel of the colour, or of its edge drawn half over the face."""
+    return sum((a - b) ** 2 for a, b in zip(pixel, colour)) < 40 ** 2
+
+
+def factors(program_command):
+    """At each factor: the window opens on the screen; the draw button's image lies inside its
+    bevel; the title "Eingabe-Operationen" keeps its descenders, its ink reaching below the
+    baseline by at least a fifth of the capital E's height."""
+    with Desktop("x11", screen=(1920, 1080)) as desktop:
+        reader = Reader()
+        for setting in FACTORS:
+            (name, value), = setting.items()
+            what = f"{name}={value}"
+            if name == "Xft.dpi":
+                subprocess.run(["xrdb", "-nocpp", "-override"], input=f"Xft.dpi: {value}\n",
+                               text=True, env=desktop.environment, check=True)
+            program = desktop.start_program(
+                [*program_command, "--seed", "1958"], "xcb",
+                desktop=setting if name != "Xft.dpi" else None)
+            x_window = wait_for(f"the window at {what}", lambda: mapped_window(desktop))
+            window = Window(reader)
+            window.expect_focus(window.scroll_bar, f"{what}: the scroll bar at start")
+            check(inside(frame_geometry(desktop, x_window), 1920, 1080),
+                  f"{what}: the window is off the screen")
+            pixels = Pixels(desktop, x_window)
+            # Qt tells a reader places in its own pixels, of which a whole factor makes more
+            # device pixels each.
+            ratio = max(1, int(float(value)) if name != "Xft.dpi" else int(value) // 96)
+
+            def device_extents(accessible):
+                return tuple(ratio * n for n in extents(accessible))
+
+            # The check mark's green, inside the button's bevel of two pixels.
+            x, y, w, h = device_extents(reader.find("push button", "Eurowerte erstellen"))
+            green = [(px, py) for py in range(y - 4, y + h + 4) for px in range(x - 4, x + w + 4)
+                     if near(pixels.at(px, py), (0x1a, 0x8a, 0x1a))]
+            check(bool(green), f"{what}: no image on the draw button at {(x, y, w, h)} in "
+                               f"{frame_geometry(desktop, x_window)}")
+            check(all(x + 2 <= px < x + w - 2 and y + 2 <= py < y + h - 2 for px, py in green),
+                  f"{what}: the draw button's image reaches past its bevel "
+                  f"{(x, y, w, h)}: {min(green)}, {max(green)}")
+
+            # The title's ink, black on the face, in the box's top left: the capital E is its
+            # first column of ink.
+            x, y, w, h = device_extents(reader.find("panel", "Eingabe-Operationen"))
+            ink_rows = {}
+            for px in range(x + 3, x + w // 4):
+                rows = [py for py in range(y, y + h // 8) if sum(pixels.at(px, py)) < 3 * 100]
+                if rows:
+                    ink_rows[px] = rows
+            check(bool(ink_rows), f"{what}: no title")
+            first = min(ink_rows)
+            capital = ink_rows[first]
+            lowest = max(max(rows) for rows in ink_rows.values())
+            check(lowest - max(capital) >= (max(capital) - min(capital) + 1) / 5,
+                  f"{what}: the title's descenders are cut ({lowest - max(capital)} rows below "
+                  f"a capital of {max(capital) - min(capital) + 1})")
+            program.kill()
+            program.wait()
+            reader.forget()
+            if name == "Xft.dpi":
+                subprocess.run(["xrdb", "-remove"], env=desktop.environment, check=True)
+
+
 def window_pixels(desktop, x_window):
     """The window's pixels as the X server holds them, as raw RGB."""
     return subprocess.run(["import", "-silent", "-window", x_window, "-depth", "8", "rgb:-"],
@@ -998,6 +1070,7 @@ SCENARIOS = {
     "QtOptions": qt_options,
     "ReaderQuestions": reader_questions,
     "ScreenChanges": screen_changes,
+    "Factors": factors,
 }
 
 
