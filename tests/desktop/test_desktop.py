@@ -1026,8 +1026,8 @@ PLACES = [(0, 0), (99, 1), (100, 0), (0, 2), (0, 5), (-1, 0), (0, -1), (1000, 1)
 
 
 def reader_questions(program_command):
-    """Every table question a reader may ask of the four grids, in range and out of it, before
-    and after a retry: the program answers each and lives on; Alt+C ends it."""
+    """Every table question a reader may ask of the four grids and the two lists, in range and
+    out of it, before and after a retry: the program answers each and lives on; Alt+C ends it."""
     with Desktop("x11") as desktop:
         reader = Reader()
         program = desktop.start_program(program_command, "xcb")
@@ -1037,6 +1037,9 @@ def reader_questions(program_command):
         keys = Keyboard(desktop)
         grids = {name: reader.find("table", name) for name in (
             "Unsortiertes Feld", "Sortiertes Feld", "Konto Agnes", "Konto Berthe")}
+        # Lists are tables of one column to a reader.
+        grids.update({f"list {name}": reader.find("list", name) for name in (
+            "Unsortiertes Feld", "Sortiertes Feld")})
         keys.key("Return")
         window.expect_drawn(4)
         for stage in ("drawn", "retried"):

@@ -274,6 +274,33 @@ TEST_F(WindowTest, AGridAnswersAReaderForEveryRowAndColumn) {
   }
 }
 
+// A list is to a reader a list of its lines, each named by its text, and a table of one column
+// that answers every row, also those a retry has just emptied, with a line of no place, never a
+// null.
+TEST_F(WindowTest, AListIsAListOfItsLinesAndAnswersEveryRow) {
+  Click(Form().ValueBtn);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Form().ListBoxValue);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(list->text(QAccessible::Name), "Unsortiertes Feld");
+  ASSERT_EQ(list->childCount(), 4);
+  const std::vector<QString> lines = Lines(Form().ListBoxValue);
+  for (int row = 0; row < 4; ++row) {
+    QAccessibleInterface* line = list->child(row);
+    EXPECT_EQ(line->role(), QAccessible::ListItem);
+    EXPECT_EQ(line->text(QAccessible::Name), lines[static_cast<std::size_t>(row)]);
+    EXPECT_EQ(list->tableInterface()->cellAt(row, 0), line);
+    EXPECT_EQ(list->indexOfChild(line), row);
+  }
+  Click(Form().RetryBtn);
+  EXPECT_EQ(list->childCount(), 0);
+  for (const auto& [row, column] : std::initializer_list<std::pair<int, int>>{
+           {0, 0}, {5, 0}, {-1, 0}, {0, 1}, {std::numeric_limits<int>::min(), 0}}) {
+    QAccessibleInterface* line = list->tableInterface()->cellAt(row, column);
+    ASSERT_NE(line, nullptr) << row << ", " << column;
+    EXPECT_EQ(line->tableCellInterface()->rowIndex(), -1) << row << ", " << column;
+  }
+}
+
 // Where a grid has the focus, a new current cell is told to a reader once, by the cell's place
 // among the grid's cells; Qt's table view would also tell it by a place that counts its hidden
 // headers in, and a reader would then speak another cell. Qt tells a reader of changes only while

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 
 #include "ui/controls/announcer.h"
+#include "ui/controls/item_view_accessible.h"
+#include "ui/controls/list_box.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/string_grid.h"
 #include "ui/controls/string_grid_accessible.h"
@@ -74,6 +76,10 @@ const Reading kReadings[] = {
     {StringGrid::staticMetaObject,
      [](QWidget* grid) -> QAccessibleInterface* {
        return new StringGridAccessible(static_cast<StringGrid*>(grid));
+     }},
+    {ListBox::staticMetaObject,
+     [](QWidget* list) -> QAccessibleInterface* {
+       return new ItemViewAccessible(static_cast<ListBox*>(list), QAccessible::List);
      }},
     {PanelStatusBar::staticMetaObject,
      [](QWidget* bar) -> QAccessibleInterface* {
