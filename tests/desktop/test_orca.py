@@ -291,11 +291,16 @@ def hear_the_course(desktop, orca, program_command):
                      "a credit")
 
     # The Tab round: every control that takes the focus, by its name and its role.
-    # A grid tells how many of its rows hold values: an empty one is told apart from a full one.
-    for expected in (["Unsortiertes Feld Panel.", "Unsortiertes Feld.", "Liste mit 24 Einträgen."],
+    # A list names its current line, the first, on entry. A grid tells how many of its rows hold
+    # values: an empty one is told apart from a full one.
+    first = {name: f"{Reader.lines(reader.find('list', name))[0]}."
+             for name in ("Unsortiertes Feld", "Sortiertes Feld")}
+    for expected in (["Unsortiertes Feld Panel.", "Unsortiertes Feld.", "Liste mit 24 Einträgen.",
+                      first["Unsortiertes Feld"]],
                      ["Unsortiertes Feld.", "Tabelle mit 100 Zeilen 2 Spalten.",
                       "24 Zeilen gefüllt."],
-                     ["Sortiertes Feld Panel.", "Sortiertes Feld.", "Liste mit 24 Einträgen."],
+                     ["Sortiertes Feld Panel.", "Sortiertes Feld.", "Liste mit 24 Einträgen.",
+                      first["Sortiertes Feld"]],
                      ["Sortiertes Feld.", "Tabelle mit 100 Zeilen 2 Spalten.",
                       "24 Zeilen gefüllt."],
                      ["Konto Agnes.", "Tabelle mit 100 Zeilen 2 Spalten.", "24 Zeilen gefüllt."],
@@ -323,7 +328,8 @@ def hear_the_course(desktop, orca, program_command):
     # at once, not left silent on the line that went.
     course.press(["Return"], ["Enter ", containing("Benachrichtigung Summe: ")], "a draw")
     unsorted = reader.find("list", "Unsortiertes Feld")
-    course.press(["shift+Tab"], ["Liste mit 24 Einträgen."], "back into the filled list")
+    course.press(["shift+Tab"], ["Liste mit 24 Einträgen.", f"{Reader.lines(unsorted)[0]}."],
+                 "back into the filled list, on its current line")
     course.press(["Down"], [f"{Reader.lines(unsorted)[1]}."], "a line of the list")
     course.press(["alt+w"], [retried], "the retry in the list")
     since = orca.log.mark()

@@ -331,6 +331,25 @@ TEST_F(WindowTest, AFocusedGridTellsAReaderOfItsCurrentCellByItsPlaceAmongTheCel
   EXPECT_EQ(toldFocus, expected);
 }
 
+// A filled list that the focus enters tells a reader of its current line last, after Qt has told
+// of the focus on the list itself: a reader then names the line, not only the list.
+TEST_F(WindowTest, AListEnteredTellsAReaderItsCurrentLineLast) {
+  if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility bridge is active";
+  Click(Form().ValueBtn);
+  ListBox* list = Form().ListBoxValue;
+  toldFocus.clear();
+  const QAccessible::UpdateHandler bridge =
+      QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus)
+          toldFocus.emplace_back(event->object(), event->child());
+      });
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  QAccessible::installUpdateHandler(bridge);
+  ASSERT_FALSE(toldFocus.empty());
+  EXPECT_EQ(toldFocus.back(), (std::pair<QObject*, int>{list, 0}));
+}
+
 // A list that is cleared while it has the focus tells a reader that the focus is on the list
 // itself: the line the reader was on is gone, and Qt tells it of nothing else, which leaves the
 // reader silent.

@@ -234,3 +234,22 @@ QAccessibleInterface* ItemViewAccessible::childAt(int x, int y) const {
   const QModelIndex index = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
   return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
 }
+
+void TellTheCurrentItem(QAbstractItemView& view) {
+  const QModelIndex current = view.currentIndex();
+  if (!current.isValid() || !view.hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view);
+  QAccessibleEvent focus(&view, QAccessible::Focus);
+  focus.setChild(
+      list->indexOfChild(list->tableInterface()->cellAt(current.row(), current.column())));
+  QAccessible::updateAccessibility(&focus);
+}
+
+void TellTheCurrentItemOnEntry(QAbstractItemView& view) {
+  QMetaObject::invokeMethod(
+      &view,
+      [view = QPointer(&view)] {
+        if (view) TellTheCurrentItem(*view);
+      },
+      Qt::QueuedConnection);
+}

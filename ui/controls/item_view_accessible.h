@@ -57,3 +57,12 @@ class ItemViewAccessible : public QAccessibleWidget, public QAccessibleTableInte
   mutable QHash<int, QAccessible::Id> headers_;
   mutable QAccessible::Id outside_ = 0;
 };
+
+// Tells a reader that the focus is on the view's current cell or line, where the view has the
+// focus and a current one.
+void TellTheCurrentItem(QAbstractItemView& view);
+
+// The same once the focus has come to the view: Qt tells a reader of the focus on the view itself
+// after the view has taken it, and a reader that heard of the view last would stay on it, naming
+// no current item.
+void TellTheCurrentItemOnEntry(QAbstractItemView& view);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "ui/controls/focus_mark.h"
+#include "ui/controls/item_view_accessible.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void ListBox::paintEvent(QPaintEvent* event) {
 void ListBox::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   KeepACurrentLine();
+  TellTheCurrentItemOnEntry(*this);
   if (count() == 0) viewport()->update();
 }
 

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "ui/controls/focus_mark.h"
+#include "ui/controls/item_view_accessible.h"
 #include "ui/controls/string_grid_model.h"
 
 StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
@@ -61,11 +62,5 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
   // Only where the focus is: a grid cleared while it has not got the focus moves its current
   // cell, but not the focus.
-  if (current.isValid() && hasFocus() && QAccessible::isActive()) {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(
-        table->indexOfChild(table->tableInterface()->cellAt(current.row(), current.column())));
-    QAccessible::updateAccessibility(&focus);
-  }
+  TellTheCurrentItem(*this);
 }
