@@ -138,12 +138,15 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
-  const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
-  if ((metric != PM_ScrollBarExtent && metric != PM_ButtonIconSize) || widget == nullptr) {
-    return pixels;
+  // The classic scroll bar's thickness and a button image's size, at the window's layout scale,
+  // which holds every factor the desktop asks for, its text resolution included: Qt's own
+  // metrics would grow with the text resolution once more.
+  constexpr int kClassicPixels = 16;
+  if ((metric == PM_ScrollBarExtent || metric == PM_ButtonIconSize) && widget != nullptr) {
+    const QVariant factor = widget->window()->property(kLayoutScaleProperty);
+    if (factor.isValid()) return LayoutScale(factor.toDouble()).Length(kClassicPixels);
   }
-  const QVariant factor = widget->window()->property(kLayoutScaleProperty);
-  return factor.isValid() ? LayoutScale(factor.toDouble()).Length(pixels) : pixels;
+  return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,

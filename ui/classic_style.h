@@ -15,7 +15,7 @@
 
 class QStyleOptionGroupBox;
 
-// A window's property: the factor its layout is scaled by, where it is not 1.
+// A window's property: the factor its layout is scaled by.
 inline constexpr char kLayoutScaleProperty[] = "layoutScale";
 
 class ClassicStyle : public QProxyStyle {

@@ -750,7 +750,7 @@ def near(pixel, colour):
 
 def factors(program_command):
     """At each factor: the window opens on the screen; the draw button's image lies inside its
-    bevel; the title "Eingabe-Operationen" keeps its descenders, its ink reaching below the
+    bevel, as large as the layout makes it; the title "Eingabe-Operationen" keeps its descenders, its ink reaching below the
     baseline by at least a fifth of the capital E's height."""
     with Desktop("x11", screen=(1920, 1080)) as desktop:
         reader = Reader()
@@ -785,6 +785,10 @@ def factors(program_command):
             check(all(x + 2 <= px < x + w - 2 and y + 2 <= py < y + h - 2 for px, py in green),
                   f"{what}: the draw button's image reaches past its bevel "
                   f"{(x, y, w, h)}: {min(green)}, {max(green)}")
+            # As large as the layout makes it: its 16 pixels of 25 in the button's height, of
+            # which the check mark's ink takes about three quarters.
+            ink = max(py for _, py in green) - min(py for _, py in green) + 1
+            check(ink <= 0.6 * h, f"{what}: the check mark is {ink} pixels high in a button of {h}")
 
             # The title's ink, black on the face, in the box's top left: the capital E is its
             # first column of ink.
