@@ -12,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <cmath>
+#include <map>
 
 #include "ui/layout_scale.h"
 #include "window_fixture.h"
@@ -343,29 +344,46 @@ TEST_F(WindowTest, AWindowSmallerThanItsControlsScrollsToThem) {
 // A keyboard user reaches every value the window shows: a Tab round over a window cut down, as
 // on screens of 1024 x 768 and 800 x 600, brings the status bar's total into view on the way, and
 // ends with the view where it began, no edge cut that was whole.
+// A Tab round, and a Shift+Tab round, through a window too small for its controls: the total
+// comes into view on the way, a control the window moves to is shown alike whichever way the
+// focus came, and the round ends with the window as it began.
 TEST_F(WindowTest, ATabRoundBringsTheTotalIntoViewAndEndsWhereItBegan) {
   Key(Qt::Key_Return);
   for (const QSize size : {QSize(1008, 503), QSize(1008, 400), QSize(784, 400)}) {
-    Form().resize(size);
-    Form().ValScB->setFocus(Qt::TabFocusReason);
-    auto bars = Form().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
-    QScrollBar* across = bars[0]->orientation() == Qt::Horizontal ? bars[0] : bars[1];
-    QScrollBar* down = across == bars[0] ? bars[1] : bars[0];
-    ASSERT_TRUE(across->isVisible());
-    ASSERT_EQ(across->value(), 0);
-    ASSERT_EQ(down->value(), 0);
-    QWidget* total = Form().StatusBar->findChild<QWidget*>(QStringLiteral("Panel15"));
-    const int clientWidth = Form().width() - (down->isVisible() ? down->width() : 0);
-    bool totalSeen = false;
-    for (int tab = 0; tab < 20; ++tab) {
-      Key(Qt::Key_Tab);
-      const QRect place(total->mapTo(&Form(), QPoint(0, 0)), total->size());
-      totalSeen = totalSeen || (place.left() >= 0 && place.right() < clientWidth);
-      if (QApplication::focusWidget() == Form().ValScB) break;
+    std::map<QWidget*, int> shownAt;  // by Tab
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      const std::string what = (key == Qt::Key_Tab ? "Tab at " : "Shift+Tab at ") +
+                               std::to_string(size.width()) + " x " + std::to_string(size.height());
+      Form().resize(size);
+      Form().ValScB->setFocus(Qt::TabFocusReason);
+      auto bars = Form().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+      QScrollBar* across = bars[0]->orientation() == Qt::Horizontal ? bars[0] : bars[1];
+      QScrollBar* down = across == bars[0] ? bars[1] : bars[0];
+      ASSERT_TRUE(across->isVisible());
+      ASSERT_EQ(across->value(), 0);
+      ASSERT_EQ(down->value(), 0);
+      QWidget* total = Form().StatusBar->findChild<QWidget*>(QStringLiteral("Panel15"));
+      const int clientWidth = Form().width() - (down->isVisible() ? down->width() : 0);
+      bool totalSeen = false;
+      for (int tab = 0; tab < 20; ++tab) {
+        const int before = across->value();
+        Key(key);
+        const QRect place(total->mapTo(&Form(), QPoint(0, 0)), total->size());
+        totalSeen = totalSeen || (place.left() >= 0 && place.right() < clientWidth);
+        QWidget* focused = QApplication::focusWidget();
+        if (key == Qt::Key_Tab) {
+          shownAt[focused] = across->value();
+        } else if (across->value() != before) {
+          // Where the window moves, it moves to where Tab shows the control.
+          EXPECT_EQ(across->value(), shownAt[focused])
+              << what << ": " << focused->objectName().toStdString() << " not as by Tab";
+        }
+        if (focused == Form().ValScB) break;
+      }
+      EXPECT_TRUE(totalSeen) << what;
+      EXPECT_EQ(across->value(), 0) << what;
+      EXPECT_EQ(down->value(), 0) << what;
     }
-    EXPECT_TRUE(totalSeen) << size.width() << " x " << size.height();
-    EXPECT_EQ(across->value(), 0) << size.width() << " x " << size.height();
-    EXPECT_EQ(down->value(), 0) << size.width() << " x " << size.height();
   }
 }
 

@@ -90,31 +90,37 @@ void FormScrollBars::ShowFocused(QWidget* focused) {
   const int clientHeight = bar_.y();
   // The control with the largest of the groups around it that fits the view, either way: a
   // control is seen with what belongs to it, and a group that was whole stays whole.
-  QRect across(focused->mapTo(&content_, QPoint(0, 0)), focused->size());
-  QRect down = across;
+  const QRect alone(focused->mapTo(&content_, QPoint(0, 0)), focused->size());
+  QRect across = alone;
+  QRect down = alone;
   for (QWidget* group = focused->parentWidget(); group != &content_;
        group = group->parentWidget()) {
     const QRect place(group->mapTo(&content_, QPoint(0, 0)), group->size());
     if (place.width() <= clientWidth) across = place;
     if (place.height() <= clientHeight) down = place;
   }
-  // In view, it stays where it is. Else the view moves the least that brings it in, its top left
-  // first where it is larger than the view; and on to the content's start or end where it is in
-  // view there too, so that no edge of the window stays cut for nothing and the window's far end,
-  // the status bar's total with it, comes into view with the controls that stand at it.
-  const auto bringIn = [](QScrollBar& bar, int start, int end, int room) {
-    const auto inView = [&](int value) { return start >= value && end <= value + room; };
-    if (inView(bar.value())) return;
-    int value = std::min(start, std::max(bar.value(), end - room));
-    if (inView(bar.minimum())) {
-      value = bar.minimum();
-    } else if (inView(bar.maximum())) {
-      value = bar.maximum();
+  // In view, it stays where it is. Else the view goes where it is in view and the least of the
+  // window is cut: nearest the window's start or its end, so that an edge of the window is not cut
+  // for nothing and the window's far end, the status bar's total with it, comes into view with the
+  // controls that stand at it; and a control is shown alike whichever way the focus came. The
+  // control with its group first, then alone; larger than the view, its top left.
+  const auto bringIn = [](QScrollBar& bar, QPair<int, int> group, QPair<int, int> control,
+                          int room) {
+    for (const auto& [start, end] : {group, control}) {
+      const int lowest = std::max(bar.minimum(), end - room);
+      const int highest = std::min(bar.maximum(), start);
+      if (lowest > highest) continue;
+      if (bar.value() < lowest || bar.value() > highest) {
+        bar.setValue(lowest - bar.minimum() <= bar.maximum() - highest ? lowest : highest);
+      }
+      return;
     }
-    bar.setValue(value);
+    bar.setValue(control.first);
   };
-  bringIn(*horizontal_, across.left(), across.right() + 1, clientWidth);
-  bringIn(*vertical_, down.top(), down.bottom() + 1, clientHeight);
+  bringIn(*horizontal_, {across.left(), across.right() + 1}, {alone.left(), alone.right() + 1},
+          clientWidth);
+  bringIn(*vertical_, {down.top(), down.bottom() + 1}, {alone.top(), alone.bottom() + 1},
+          clientHeight);
 }
 
 bool FormScrollBars::eventFilter(QObject* watched, QEvent* event) {
