@@ -73,9 +73,9 @@ namespace {
 void FitToScreen(TForm1& window, const QScreen& screen, const DesktopScale& desktopScale,
                  QPoint position) {
   const QRect available = screen.availableGeometry();
-  window.ShowAtLayoutScale(FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight,
-                                              available.size(), screen.devicePixelRatio(),
-                                              desktopScale.On(screen)));
+  window.ShowAtLayoutScaleWithWholeTexts(
+      FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight, available.size(),
+                         screen.devicePixelRatio(), desktopScale.On(screen)));
   const QRect place = PlaceOnScreen(
       position, LayoutScale(window.LayoutScaleFactor()).Size(TForm1::kClientSize), available,
       window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window));

@@ -1,12 +1,15 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ui/colours.h"
 #include "ui/controls/announcer.h"
@@ -92,6 +95,16 @@ QString RetriedAnnouncement(const QString& balanceName, unsigned balance) {
       .arg(CreditedAnnouncement(balanceName, balance));
 }
 
+// A text's width as a control draws it, in the control's pixels: at more device pixels a pixel,
+// Qt draws a font of whole pixels at the device's size, whose glyphs are wider in proportion
+// than those the font's metrics give.
+double DrawnWidth(const QWidget& control, const QString& text) {
+  const double ratio = control.devicePixelRatioF();
+  QFont drawn = control.font();
+  drawn.setPixelSize(static_cast<int>(std::lround(QFontInfo(control.font()).pixelSize() * ratio)));
+  return QFontMetricsF(drawn).horizontalAdvance(text) / ratio;
+}
+
 // Writes a control's text in a colour of the window's own, as legible on the window's face.
 void PaintTextColour(QWidget& control, const QColor& colour, const QPalette& window) {
   const QColor shown = TextColourOnFace(colour, control.font(), window);
@@ -134,6 +147,37 @@ void TForm1::ShowAtLayoutScale(double layoutScale) {
   // A text's colour depends on its size.
   ShowColours();
   scrollBars_->Measure();
+}
+
+void TForm1::ShowAtLayoutScaleWithWholeTexts(double layoutScale) {
+  // A hundredth at a time: the places and fonts change in steps of about that at these scales.
+  constexpr double kStep = 0.01;
+  ShowAtLayoutScale(layoutScale);
+  while (layoutScale_ < 1 && !ShowsEveryTextWhole()) {
+    ShowAtLayoutScale(std::min(1.0, layoutScale_ + kStep));
+  }
+}
+
+bool TForm1::ShowsEveryTextWhole() const {
+  for (const QLabel* label : findChildren<QLabel*>()) {
+    if (label->isHidden() || label->text().isEmpty()) continue;
+    const QRect room = label->contentsRect();
+    // A label's text may reach into the two pixels below its room, as Qt draws it there.
+    if (DrawnWidth(*label, label->text()) > room.width() ||
+        label->fontMetrics().height() > room.height() + 2) {
+      return false;
+    }
+  }
+  for (const BitmapButton* button : findChildren<BitmapButton*>()) {
+    const QString caption = QString(button->text()).remove(u'&');
+    // The image, the caption and the bevel with the room Qt keeps between them.
+    constexpr int kBevelAndSpacing = 8;
+    if (DrawnWidth(*button, caption) + button->iconSize().width() + kBevelAndSpacing >
+        button->width()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void TForm1::SwitchButtons(Moment moment) {

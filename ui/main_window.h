@@ -42,6 +42,12 @@ class TForm1 : public QWidget {
   // Lays the window out anew at layoutScale, every control with what it shows, and gives the
   // window the layout's full size. The window's place is its owner's.
   void ShowAtLayoutScale(double layoutScale);
+  // The same at the smallest scale from layoutScale up to 1 at which every text the window shows
+  // is whole: fonts come in whole pixels and do not shrink in step with the places, and at the
+  // smallest scales a text can outgrow its room.
+  void ShowAtLayoutScaleWithWholeTexts(double layoutScale);
+  // Whether every text shown fits its control's room.
+  bool ShowsEveryTextWhole() const;
   double LayoutScaleFactor() const { return layoutScale_; }
 
   // The estate as the core holds it, for reading.

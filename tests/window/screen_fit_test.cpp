@@ -196,6 +196,22 @@ TEST_P(AtEveryScale, ScrollBarsAndButtonImagesFollowTheLayout) {
 INSTANTIATE_TEST_SUITE_P(Scales, AtEveryScale, testing::Values(0.43, 9 / 11.0, 1.0, 1.5, 2.0),
                          ScaleName);
 
+// At every scale that a dense, small screen fits the window to, every text is whole: where
+// whole-pixel fonts outgrow their rooms, the layout is made a little larger.
+TEST_F(WindowTest, AtEverySmallScaleEveryTextIsWhole) {
+  MoveScrollBarTo(100);
+  Key(Qt::Key_Return);
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
+  for (int percent = 30; percent < 100; ++percent) {
+    const double scale = percent / 100.0;
+    Form().ShowAtLayoutScaleWithWholeTexts(scale);
+    EXPECT_EQ(ClippedTexts(), std::vector<QString>{}) << "at " << percent << " %";
+    EXPECT_GE(Form().LayoutScaleFactor(), scale);
+    EXPECT_LE(Form().LayoutScaleFactor(), scale + 0.1) << "at " << percent << " %";
+  }
+}
+
 struct Relayout {
   double from;
   double to;
