@@ -318,6 +318,11 @@ def hear_the_course(desktop, orca, program_command):
     course.press(["ctrl+Home", "Down"], ["2."])
     course.press(["Right"], [f"EURO Spaltenkopf {second}."], "a cell in the column EURO")
     course.press(["Left"], ["Platz Spaltenkopf 2."], "a cell in the column Platz")
+    # A page down, after the flat review above: the row that came into view is read whole. A
+    # reader that once asked for its cells out of view kept them for hidden, and Orca read "8."
+    # without the value.
+    eighth = Reader.column(grid, 1, 8)[7]
+    course.press(["Page_Down"], ["8.", f"{eighth}."], "a page down the grid")
 
     # A retry: the window is cleared.
     retried = "Benachrichtigung Felder und Statusleiste geleert; Kontostand Agnes: 0."

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QGroupBox>
+#include <QScrollBar>
 #include <limits>
 
 #include "ui/controls/announcer.h"
@@ -348,6 +349,35 @@ TEST_F(WindowTest, AListEnteredTellsAReaderItsCurrentLineLast) {
   QAccessible::installUpdateHandler(bridge);
   ASSERT_FALSE(toldFocus.empty());
   EXPECT_EQ(toldFocus.back(), (std::pair<QObject*, int>{list, 0}));
+}
+
+// A grid that scrolls tells a reader of each cell that comes into view, and of each that goes: a
+// reader that once asked for a cell out of view would otherwise keep it for hidden, and read a row
+// that scrolled in with one cell only.
+std::vector<std::pair<int, int>> toldShown;  // row, column; negative rows: hidden
+
+TEST_F(WindowTest, AGridThatScrollsTellsAReaderOfTheCellsItShows) {
+  if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility bridge is active";
+  Click(Form().ValueBtn);
+  StringGrid* grid = Form().StringGridValue;
+  grid->setFocus(Qt::TabFocusReason);
+  const int page = grid->verticalScrollBar()->pageStep();
+  toldShown.clear();
+  const QAccessible::UpdateHandler bridge =
+      QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::ObjectHide)
+          return;
+        QAccessibleTableCellInterface* cell = event->accessibleInterface()->tableCellInterface();
+        if (cell == nullptr) return;
+        const int row = cell->rowIndex();
+        toldShown.emplace_back(event->type() == QAccessible::ObjectShow ? row : -1 - row,
+                               cell->columnIndex());
+      });
+  grid->verticalScrollBar()->setValue(1);
+  QAccessible::installUpdateHandler(bridge);
+  // Row 0 goes out of view, the row after the last shown, partly, comes in: both columns each.
+  const std::vector<std::pair<int, int>> expected{{-1, 0}, {-1, 1}, {page + 1, 0}, {page + 1, 1}};
+  EXPECT_EQ(toldShown, expected);
 }
 
 // A list that is cleared while it has the focus tells a reader that the focus is on the list

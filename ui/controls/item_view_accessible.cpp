@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QScrollBar>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -139,6 +142,44 @@ class OutsideCellAccessible : public ViewPartAccessible, public QAccessibleTable
   QAccessibleInterface* table() const override { return parent(); }
 };
 
+// The rows of a view in view, as a reader is told of them as the view scrolls. The view scrolls
+// a row at a time, so its scroll bar says which rows are in view: from its position, a page's
+// worth and the row partly in view after them. Asking the view itself would make it lay itself
+// out in the middle of a change.
+class ShownRows : public QObject {
+ public:
+  explicit ShownRows(QAbstractItemView& view)
+      : QObject(&view), view_(view), first_(view.verticalScrollBar()->value()) {
+    connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, &ShownRows::Follow);
+  }
+
+ private:
+  void Follow(int first) {
+    const int page = view_.verticalScrollBar()->pageStep();
+    const int rows = view_.model()->rowCount();
+    if (QAccessible::isActive()) {
+      QAccessibleTableInterface* table =
+          QAccessible::queryAccessibleInterface(&view_)->tableInterface();
+      // The rows from one first row on that are not in view from the other.
+      const auto tell = [&](int from, int other, QAccessible::Event told) {
+        for (int row = from; row <= std::min(from + page, rows - 1); ++row) {
+          if (row >= other && row <= other + page) continue;
+          for (int column = 0; column < table->columnCount(); ++column) {
+            QAccessibleEvent event(table->cellAt(row, column), told);
+            QAccessible::updateAccessibility(&event);
+          }
+        }
+      };
+      tell(first_, first, QAccessible::ObjectHide);
+      tell(first, first_, QAccessible::ObjectShow);
+    }
+    first_ = first;
+  }
+
+  QAbstractItemView& view_;
+  int first_;  // in view when last told
+};
+
 }  // namespace
 
 ItemViewAccessible::ItemViewAccessible(QAbstractItemView* view, QAccessible::Role role)
@@ -253,3 +294,5 @@ void TellTheCurrentItemOnEntry(QAbstractItemView& view) {
       },
       Qt::QueuedConnection);
 }
+
+void FollowShownRows(QAbstractItemView& view) { new ShownRows(view); }

@@ -30,6 +30,9 @@ StringGrid::StringGrid(const GridSettings& settings, QWidget* parent)
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   // The grid always has a current cell, which carries the focus mark.
   setCurrentIndex(cells_->index(0, 0));
+  // A row at a time, as the classic grid scrolls; a reader is told of the rows it brings in.
+  setVerticalScrollMode(ScrollPerItem);
+  FollowShownRows(*this);
 }
 
 void StringGrid::SetCellSize(int rowHeight, int columnWidth) {
