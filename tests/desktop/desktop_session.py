@@ -17,6 +17,7 @@ import subprocess
 import tempfile
 import time
 import uuid
+import weakref
 
 import gi
 
@@ -287,15 +288,40 @@ EndSection
 class Reader:
     """The program as a screen reader meets it: through the accessibility bus."""
 
+    # Every reader of this test, for quiet_all().
+    _all = weakref.WeakSet()
+
     def __init__(self, application_name="nachlasswaage"):
         self.application_name = application_name
         self.heard = []
         self._listener = Atspi.EventListener.new(self._hear)
-        self._listener.register("object:property-change:accessible-name")
         # What appears, by role and name: a screen reader speaks a notification as it appears.
         self.shown = []
         self._shown_listener = Atspi.EventListener.new(self._see)
+        self.listen()
+        Reader._all.add(self)
+
+    def listen(self):
+        self._listener.register("object:property-change:accessible-name")
         self._shown_listener.register("object:state-changed:showing")
+
+    def quiet(self):
+        self._listener.deregister("object:property-change:accessible-name")
+        self._shown_listener.deregister("object:state-changed:showing")
+
+    @staticmethod
+    def quiet_all():
+        """No reader listens for a while, as before a program is ended: while any listens, Qt's
+        bridge passes every key to the bus first and holds a copy until the bus answers, and a
+        copy it still holds when the program ends is lost (a leak the sanitizers report)."""
+        for reader in list(Reader._all):
+            reader.quiet()
+        pump_events(0.3)
+
+    @staticmethod
+    def listen_all():
+        for reader in list(Reader._all):
+            reader.listen()
 
     def _hear(self, event):
         try:

@@ -193,8 +193,15 @@ def close_by_alt_c(desktop, program, window):
         return subprocess.run(["xdotool", "getwindowfocus"], env=desktop.environment,
                               capture_output=True, text=True).stdout.strip() == window
     wait_for("the keyboard focus in the window", focused)
-    Keyboard(desktop).key("alt+c")
-    wait_for_exit(program, "Alt+C")
+    end_by_alt_c(Keyboard(desktop), program, "Alt+C")
+
+
+def end_by_alt_c(keys, program, what):
+    """Alt+C with no reader listening, which ends the program with status 0."""
+    Reader.quiet_all()
+    keys.key("alt+c")
+    wait_for_exit(program, what)
+    Reader.listen_all()
 
 
 # The desktops a Debian user runs the program in, by the variables their sessions set. Each makes
@@ -376,8 +383,7 @@ def x11_course(program_command, desktop_name="generic"):
                       window.status_values()), shown, "the fields and the status bar after typing")
         expect_equal(window.drawn(), values, "the green list after typing")
 
-        keys.key("alt+c")
-        wait_for_exit(program, "Alt+C")
+        end_by_alt_c(keys, program, "Alt+C")
         check(home_files(desktop) == home, "the program wrote into its home folder")
 
 
@@ -537,8 +543,7 @@ def desktop_themes(program_command):
                          lambda: len(Reader.lines(window.unsorted_list)) == 4)
             else:
                 expect_legible(desktop, x_window, reader, window, keys, name, face)
-            keys.key("alt+c")
-            wait_for_exit(program, f"Alt+C under {name}")
+            end_by_alt_c(keys, program, f"Alt+C under {name}")
             wait_for("the program to leave the accessibility bus",
                      lambda: reader.application() is None)
             check(home_files(desktop) == home, f"{name}: the program wrote into its home folder")
@@ -689,8 +694,7 @@ def on_screen(program_command, size, kind="x11", factor=None):
                                           check=True).stdout
             check(window_pixels(desktop, x_window) == expected,
                   f"{what}: the window differs from docs/screenshot.png")
-        keys.key("alt+c")
-        wait_for_exit(program, f"Alt+C on {what}")
+        end_by_alt_c(keys, program, f"Alt+C on {what}")
 
 
 def screen_changes(program_command):
@@ -836,8 +840,7 @@ def seed_repeats_the_estates(program_command):
                 drawn.append(window.expect_drawn(count))
                 keys.key("alt+w")
                 window.expect_retried()
-            keys.key("alt+c")
-            wait_for_exit(program, "Alt+C")
+            end_by_alt_c(keys, program, "Alt+C")
             wait_for("the program to leave the accessibility bus",
                      lambda: reader.application() is None)
             return drawn
