@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -268,8 +269,14 @@ void ApplyScale(Control& control, const ControlRow& row, const LayoutScale& scal
   if (row.font) control.setFont(ScaledFont(*row.font, scale));
   control.setGeometry(scale.Place(row.place));
   if constexpr (std::is_same_v<Control, StringGrid>) {
+    // The columns side by side within the grid's frame and beside its scroll bar, which rounding
+    // at a small scale could make a pixel too narrow for them.
+    const int frame = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control);
+    const int bar = control.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &control);
+    const int columns = static_cast<int>(std::size(kGridColumnHeadings));
     control.SetCellSize(scale.Length(kGridSettings.rowHeight),
-                        scale.Length(kGridSettings.columnWidth));
+                        std::min(scale.Length(kGridSettings.columnWidth),
+                                 (control.width() - 2 * frame - bar) / columns));
   } else if constexpr (std::is_same_v<Control, ListBox>) {
     control.SetLineHeight(scale.Length(row.itemHeight));
   } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {

@@ -130,8 +130,8 @@ std::string ScaleName(const testing::TestParamInfo<double>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindow,
-                         testing::Values(9 / 11.0, (1280 - 16) / 1417.0, (1366 - 16) / 1417.0, 1.25,
-                                         (1920 - 16) / 1417.0),
+                         testing::Values(0.47, 0.54, 9 / 11.0, (1280 - 16) / 1417.0,
+                                         (1366 - 16) / 1417.0, 1.25, (1920 - 16) / 1417.0),
                          ScaleName);
 
 // Whether a scroll bar's arrow button shows its arrow: pixels of the arrow's colour inside the
