@@ -68,14 +68,19 @@ void ShowMainWindow(TForm1& window) {
 
 namespace {
 
+// The layout's scale for the window on the screen.
+double FittingScale(const QScreen& screen, const DesktopScale& desktopScale) {
+  return FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight,
+                            screen.availableGeometry().size(), screen.devicePixelRatio(),
+                            desktopScale.On(screen));
+}
+
 // The window laid out for the screen it is on and placed on its available area: the top left of
 // its frame at position where the window fits, and with scroll bars where it does not.
 void FitToScreen(TForm1& window, const QScreen& screen, const DesktopScale& desktopScale,
                  QPoint position) {
   const QRect available = screen.availableGeometry();
-  window.ShowAtLayoutScaleWithWholeTexts(
-      FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight, available.size(),
-                         screen.devicePixelRatio(), desktopScale.On(screen)));
+  window.ShowAtLayoutScaleWithWholeTexts(FittingScale(screen, desktopScale));
   const QRect place = PlaceOnScreen(
       position, LayoutScale(window.LayoutScaleFactor()).Size(TForm1::kClientSize), available,
       window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window));
@@ -112,9 +117,8 @@ void FollowScreens(TForm1& window, const DesktopScale& desktopScale) {
 int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
   PrepareApplication();
   const QScreen& screen = *QGuiApplication::primaryScreen();
-  TForm1 Form1(indices, FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight,
-                                           screen.availableGeometry().size(),
-                                           screen.devicePixelRatio(), desktopScale.On(screen)));
+  // Made at the scale it is then fitted at, so that it is laid out once.
+  TForm1 Form1(indices, FittingScale(screen, desktopScale));
   FitToScreen(Form1, screen, desktopScale, TForm1::kPosition);
   ShowMainWindow(Form1);
   FollowScreens(Form1, desktopScale);

@@ -2,7 +2,6 @@
 
 #include <qdrawutil.h>
 
-#include <QFontInfo>
 #include <QFrame>
 #include <QPainter>
 #include <QStyleFactory>
@@ -16,6 +15,7 @@
 
 #include "ui/controls/contrast.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/fonts.h"
 #include "ui/layout_scale.h"
 
 namespace {
@@ -192,9 +192,7 @@ QRect ClassicStyle::TitleRoom(const QStyleOptionGroupBox& box, const QWidget& wi
   QRect room = QProxyStyle::subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, &widget);
   const double ratio = widget.devicePixelRatioF();
   if (ratio == 1 || box.text.isEmpty()) return room;
-  QFont drawn = widget.font();
-  drawn.setPixelSize(static_cast<int>(std::lround(QFontInfo(drawn).pixelSize() * ratio)));
-  const QFontMetrics device(drawn);
+  const QFontMetrics device(FontAsDrawn(widget));
   const int inkDepth = device.ascent() + device.boundingRect(box.text).bottom() + 1;
   room.setHeight(std::max(room.height(), static_cast<int>(std::ceil(inkDepth / ratio))));
   return room;

@@ -1,6 +1,9 @@
 #include "ui/fonts.h"
 
+#include <QFontInfo>
+#include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -30,4 +33,11 @@ QFont FontOf(const FontChoice& choice) {
   // merging, Qt does not look up fallback fonts for characters that never come.
   font.setStyleStrategy(QFont::NoFontMerging);
   return font;
+}
+
+QFont FontAsDrawn(const QWidget& control) {
+  QFont drawn = control.font();
+  drawn.setPixelSize(static_cast<int>(
+      std::lround(QFontInfo(control.font()).pixelSize() * control.devicePixelRatioF())));
+  return drawn;
 }

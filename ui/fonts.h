@@ -19,3 +19,9 @@ inline constexpr FontChoice kBalanceCaptionFont{"Times New Roman", 16, true, tru
 
 // The stand-in font of the choice's size and style.
 QFont FontOf(const FontChoice& choice);
+
+class QWidget;
+
+// A control's font at the size in device pixels that Qt draws it at on a screen of more device
+// pixels a pixel: its glyphs are larger in proportion than the font's whole-pixel metrics say.
+QFont FontAsDrawn(const QWidget& control);

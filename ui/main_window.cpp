@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +8,6 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "ui/colours.h"
 #include "ui/controls/announcer.h"
@@ -19,6 +17,7 @@
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/string_grid.h"
+#include "ui/fonts.h"
 #include "ui/layout_scale.h"
 
 namespace {
@@ -95,14 +94,9 @@ QString RetriedAnnouncement(const QString& balanceName, unsigned balance) {
       .arg(CreditedAnnouncement(balanceName, balance));
 }
 
-// A text's width as a control draws it, in the control's pixels: at more device pixels a pixel,
-// Qt draws a font of whole pixels at the device's size, whose glyphs are wider in proportion
-// than those the font's metrics give.
+// A text's width as a control draws it, in the control's pixels.
 double DrawnWidth(const QWidget& control, const QString& text) {
-  const double ratio = control.devicePixelRatioF();
-  QFont drawn = control.font();
-  drawn.setPixelSize(static_cast<int>(std::lround(QFontInfo(control.font()).pixelSize() * ratio)));
-  return QFontMetricsF(drawn).horizontalAdvance(text) / ratio;
+  return QFontMetricsF(FontAsDrawn(control)).horizontalAdvance(text) / control.devicePixelRatioF();
 }
 
 // Writes a control's text in a colour of the window's own, as legible on the window's face.

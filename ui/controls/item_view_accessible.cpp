@@ -55,17 +55,26 @@ class ColumnHeaderAccessible : public ViewPartAccessible {
   int column_;
 };
 
-// A table's cell or a list's line.
-class CellAccessible : public ViewPartAccessible, public QAccessibleTableCellInterface {
+// What a cell and the cell of no place have alike: a place in the view's table, one cell large,
+// without a row's header.
+class CellPartAccessible : public ViewPartAccessible, public QAccessibleTableCellInterface {
  public:
-  CellAccessible(QAbstractItemView* view, int row, int column)
-      : ViewPartAccessible(view), row_(row), column_(column) {}
+  using ViewPartAccessible::ViewPartAccessible;
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface
                ? static_cast<QAccessibleTableCellInterface*>(this)
                : nullptr;
   }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  QAccessibleInterface* table() const override { return parent(); }
+};
+
+// A table's cell or a list's line.
+class CellAccessible : public CellPartAccessible {
+ public:
+  CellAccessible(QAbstractItemView* view, int row, int column)
+      : CellPartAccessible(view), row_(row), column_(column) {}
 
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? Index().data().toString() : QString();
@@ -94,12 +103,10 @@ class CellAccessible : public ViewPartAccessible, public QAccessibleTableCellInt
     if (InList()) return {};
     return {static_cast<ItemViewAccessible*>(parent())->ColumnHeader(column_)};
   }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return parent(); }
 
  private:
   QModelIndex Index() const { return view_->model()->index(row_, column_); }
@@ -112,15 +119,9 @@ class CellAccessible : public ViewPartAccessible, public QAccessibleTableCellInt
 // What a reader is given for a row and a column outside the view: a cell of no place, empty and
 // invisible. Qt's bridge takes a table's cell without asking whether there is one, and a null
 // would end the program on a reader's question.
-class OutsideCellAccessible : public ViewPartAccessible, public QAccessibleTableCellInterface {
+class OutsideCellAccessible : public CellPartAccessible {
  public:
-  using ViewPartAccessible::ViewPartAccessible;
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableCellInterface
-               ? static_cast<QAccessibleTableCellInterface*>(this)
-               : nullptr;
-  }
+  using CellPartAccessible::CellPartAccessible;
 
   QString text(QAccessible::Text) const override { return {}; }
   QRect rect() const override { return {}; }
@@ -134,12 +135,10 @@ class OutsideCellAccessible : public ViewPartAccessible, public QAccessibleTable
 
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return -1; }
   int rowIndex() const override { return -1; }
   int columnExtent() const override { return 0; }
   int rowExtent() const override { return 0; }
-  QAccessibleInterface* table() const override { return parent(); }
 };
 
 // The rows of a view in view, as a reader is told of them as the view scrolls. The view scrolls
@@ -279,10 +278,10 @@ QAccessibleInterface* ItemViewAccessible::childAt(int x, int y) const {
 void TellTheCurrentItem(QAbstractItemView& view) {
   const QModelIndex current = view.currentIndex();
   if (!current.isValid() || !view.hasFocus() || !QAccessible::isActive()) return;
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view);
+  QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&view);
   QAccessibleEvent focus(&view, QAccessible::Focus);
   focus.setChild(
-      list->indexOfChild(list->tableInterface()->cellAt(current.row(), current.column())));
+      reading->indexOfChild(reading->tableInterface()->cellAt(current.row(), current.column())));
   QAccessible::updateAccessibility(&focus);
 }
 

@@ -68,7 +68,7 @@ void TellTheCurrentItem(QAbstractItemView& view);
 void TellTheCurrentItemOnEntry(QAbstractItemView& view);
 
 // Tells a reader of the view's cells or lines that come into view and go out of it as the view
-// scrolls or changes its size. Qt tells of none, and a reader that had once asked for a cell out
+// scrolls, a row at a time. Qt tells of none, and a reader that had once asked for a cell out
 // of view (Orca's flat review asks for them all) would keep it for hidden: Orca then read a row
 // that had scrolled into view with the one cell it was on.
 void FollowShownRows(QAbstractItemView& view);
