@@ -292,18 +292,22 @@ def hear_the_course(desktop, orca, program_command):
 
     # The Tab round: every control that takes the focus, by its name and its role.
     # A list names its current line, the first, on entry. A grid tells how many of its rows hold
-    # values: an empty one is told apart from a full one.
+    # values, so an empty one is told apart from a full one, and its current row, the first.
     first = {name: f"{Reader.lines(reader.find('list', name))[0]}."
              for name in ("Unsortiertes Feld", "Sortiertes Feld")}
+
+    def grid_entered(name, row=1):
+        value = Reader.column(reader.find("table", name), 1, row)[row - 1]
+        return [f"{name}.", "Tabelle mit 100 Zeilen 2 Spalten.",
+                f"24 Zeilen gefüllt; aktuell Platz {row}, EURO {value}."]
+
     for expected in (["Unsortiertes Feld Panel.", "Unsortiertes Feld.", "Liste mit 24 Einträgen.",
                       first["Unsortiertes Feld"]],
-                     ["Unsortiertes Feld.", "Tabelle mit 100 Zeilen 2 Spalten.",
-                      "24 Zeilen gefüllt."],
+                     grid_entered("Unsortiertes Feld"),
                      ["Sortiertes Feld Panel.", "Sortiertes Feld.", "Liste mit 24 Einträgen.",
                       first["Sortiertes Feld"]],
-                     ["Sortiertes Feld.", "Tabelle mit 100 Zeilen 2 Spalten.",
-                      "24 Zeilen gefüllt."],
-                     ["Konto Agnes.", "Tabelle mit 100 Zeilen 2 Spalten.", "24 Zeilen gefüllt."],
+                     grid_entered("Sortiertes Feld"),
+                     grid_entered("Konto Agnes"),
                      ["Konto Berthe.", "Tabelle mit 100 Zeilen 2 Spalten.", "leer."],
                      ["Gutschrift Agnes Konto Druckknopf."],
                      ["Wiederholen Druckknopf."],
@@ -323,6 +327,9 @@ def hear_the_course(desktop, orca, program_command):
     # without the value.
     eighth = Reader.column(grid, 1, 8)[7]
     course.press(["Page_Down"], ["8.", f"{eighth}."], "a page down the grid")
+    # Back into the grid, its current row is the one left, not the one a reader heard before.
+    course.press(["Tab"], ["Sortiertes Feld Panel."])
+    course.press(["shift+Tab"], grid_entered("Unsortiertes Feld", 8), "back into the grid")
 
     # A retry: the window is cleared.
     retried = "Benachrichtigung Felder und Statusleiste geleert; Kontostand Agnes: 0."

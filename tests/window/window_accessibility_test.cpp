@@ -226,25 +226,33 @@ TEST_F(WindowTest, AGridIsATableOfItsCellsUnderNamedColumns) {
   EXPECT_EQ(table->cellAt(3, 1), grid->child(7));
 }
 
-// A grid's rows on the screen are always a hundred; a reader is told how many hold values.
-TEST_F(WindowTest, AGridTellsAReaderHowManyOfItsRowsHoldValues) {
+// A grid's rows on the screen are always a hundred; a reader is told how many hold values, and
+// which row is current: Orca names a grid entered without its current cell.
+TEST_F(WindowTest, AGridTellsAReaderHowManyOfItsRowsHoldValuesAndItsCurrentRow) {
   const auto told = [](StringGrid* grid) {
     return QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Description);
   };
   EXPECT_EQ(told(Form().StringGridValue), "leer");
   Open({20});
+  StringGrid* values = Form().StringGridValue;
   MoveScrollBarTo(5);
   Click(Form().ValueBtn);
-  EXPECT_EQ(told(Form().StringGridValue), "5 Zeilen gefüllt");
+  EXPECT_EQ(told(values), "5 Zeilen gefüllt; aktuell Platz 1, EURO " + values->Cell(1, 0));
   EXPECT_EQ(told(Form().StringGridSorted), "leer");
+  Click(values->viewport(), values->visualRect(values->model()->index(0, 0)).center());
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(told(values), "5 Zeilen gefüllt; aktuell Platz 2, EURO " + values->Cell(1, 1));
+  Key(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(told(values), "5 Zeilen gefüllt; aktuell Zeile 100 leer");
   Click(Form().SortBtn);
   Click(Form().CarryBtn);
-  EXPECT_EQ(told(Form().StringGridSister1), "5 Zeilen gefüllt");
+  EXPECT_EQ(told(Form().StringGridSister1).section(QLatin1Char(';'), 0, 0), "5 Zeilen gefüllt");
   EXPECT_EQ(told(Form().StringGridSister2), "leer");
   Click(Form().RetryBtn);
-  EXPECT_EQ(told(Form().StringGridValue), "leer");
-  Form().StringGridValue->SetCell(1, 0, QStringLiteral("7"));
-  EXPECT_EQ(told(Form().StringGridValue), "1 Zeile gefüllt");
+  EXPECT_EQ(told(values), "leer");
+  values->SetCell(1, 0, QStringLiteral("7"));
+  EXPECT_EQ(told(values), "1 Zeile gefüllt; aktuell EURO 7");
 }
 
 // A reader may ask a grid for any row and column, in range or not, as a bridge passes them on:

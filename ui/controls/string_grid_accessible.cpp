@@ -1,5 +1,7 @@
 #include "ui/controls/string_grid_accessible.h"
 
+#include <QStringList>
+
 #include "ui/controls/string_grid.h"
 
 StringGridAccessible::StringGridAccessible(StringGrid* grid)
@@ -10,16 +12,26 @@ QString StringGridAccessible::text(QAccessible::Text t) const {
     return ItemViewAccessible::text(t);
   }
   const auto* grid = static_cast<const StringGrid*>(widget());
+  const auto rowText = [&](int row) {
+    QStringList cells;
+    for (int column = 0; column < columnCount(); ++column) {
+      const QString cell = grid->Cell(column, row);
+      if (!cell.isEmpty()) cells << columnDescription(column) + QLatin1Char(' ') + cell;
+    }
+    return cells.join(QStringLiteral(", "));
+  };
   int filled = 0;
   for (int row = 0; row < rowCount(); ++row) {
-    for (int column = 0; column < columnCount(); ++column) {
-      if (!grid->Cell(column, row).isEmpty()) {
-        ++filled;
-        break;
-      }
-    }
+    if (!rowText(row).isEmpty()) ++filled;
   }
   if (filled == 0) return QStringLiteral("leer");
-  return filled == 1 ? QStringLiteral("1 Zeile gefüllt")
-                     : QStringLiteral("%1 Zeilen gefüllt").arg(filled);
+  const QString rows = filled == 1 ? QStringLiteral("1 Zeile gefüllt")
+                                   : QStringLiteral("%1 Zeilen gefüllt").arg(filled);
+  // Qt tells a reader of the focus on the grid, not of its current cell; telling the cell as
+  // well made Orca cut the description short, so the current row is told here.
+  const int current = grid->currentIndex().row();
+  const QString currentText = rowText(current);
+  return currentText.isEmpty()
+             ? QStringLiteral("%1; aktuell Zeile %2 leer").arg(rows).arg(current + 1)
+             : QStringLiteral("%1; aktuell %2").arg(rows, currentText);
 }

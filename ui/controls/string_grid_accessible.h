@@ -1,5 +1,5 @@
 // What assistive technology reads of a StringGrid: a table of its rows and columns, told how
-// many of its rows hold a text.
+// many of its rows hold a text and which row is current.
 #pragma once
 
 #include "ui/controls/item_view_accessible.h"
@@ -11,6 +11,7 @@ class StringGridAccessible : public ItemViewAccessible {
   explicit StringGridAccessible(StringGrid* grid);
 
   // Its description, unless the grid has one of its own: how many of its rows hold a text, which
-  // its rows on the screen, always the same number, do not tell a reader.
+  // its rows on the screen, always the same number, do not tell a reader, and the current row,
+  // which a reader names on entry only as part of the description.
   QString text(QAccessible::Text t) const override;
 };
