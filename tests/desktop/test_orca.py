@@ -347,7 +347,8 @@ def hear_the_course(desktop, orca, program_command):
     since = orca.log.mark()
     subprocess.run(["xdotool", "key", "KP_Enter"], env=desktop.environment, check=True,
                    timeout=30)
-    orca.wait_to_say([containing("Unsortiertes Feld")], since,
+    # The list is told empty, as an empty grid is.
+    orca.wait_to_say([containing("Unsortiertes Feld"), "leer."], since,
                      "where am I in the list just cleared", seconds=2)
 
     # Orca ends before the program: Qt's accessibility bridge would leak the requests and key

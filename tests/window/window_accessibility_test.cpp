@@ -255,6 +255,19 @@ TEST_F(WindowTest, AGridTellsAReaderHowManyOfItsRowsHoldValuesAndItsCurrentRow) 
   EXPECT_EQ(told(values), "1 Zeile gefüllt; aktuell EURO 7");
 }
 
+// A list without lines is told empty, as a grid is; a reader would name it alone.
+TEST_F(WindowTest, AnEmptyListIsToldEmpty) {
+  const auto told = [](ListBox* list) {
+    return QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(told(Form().ListBoxValue), "leer");
+  Click(Form().ValueBtn);
+  EXPECT_EQ(told(Form().ListBoxValue), "");
+  EXPECT_EQ(told(Form().ListBoxSorted), "leer");
+  Click(Form().RetryBtn);
+  EXPECT_EQ(told(Form().ListBoxValue), "leer");
+}
+
 // A reader may ask a grid for any row and column, in range or not, as a bridge passes them on:
 // outside the grid the answer is a cell of no place, never a null (on which Qt's bridge would end
 // the program) and never a cell of another row.

@@ -184,6 +184,15 @@ class ShownRows : public QObject {
 ItemViewAccessible::ItemViewAccessible(QAbstractItemView* view, QAccessible::Role role)
     : QAccessibleWidget(view, role) {}
 
+QString ItemViewAccessible::text(QAccessible::Text t) const {
+  // An empty list is told so, as an empty grid is: Orca would name it alone, as "Liste".
+  if (t == QAccessible::Description && role() == QAccessible::List && rowCount() == 0 &&
+      widget()->accessibleDescription().isEmpty()) {
+    return QStringLiteral("leer");
+  }
+  return QAccessibleWidget::text(t);
+}
+
 ItemViewAccessible::~ItemViewAccessible() {
   for (const QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
   for (const QAccessible::Id id : std::as_const(headers_)) {

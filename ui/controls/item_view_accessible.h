@@ -17,6 +17,8 @@ class ItemViewAccessible : public QAccessibleWidget, public QAccessibleTableInte
   ItemViewAccessible(QAbstractItemView* view, QAccessible::Role role);
   ~ItemViewAccessible() override;
 
+  // A list's description, unless it has one of its own: "leer" while it has no lines.
+  QString text(QAccessible::Text t) const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
