@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder and checks what a desktop needs of it: the program,
-# its manual page, a valid desktop entry, valid AppStream metainfo of this version and the
-# icons at their sizes.
+# its manual pages, English and German, a valid desktop entry, valid AppStream metainfo of this
+# version and the icons at their sizes.
 #   installed_files_test.sh BUILD_DIR VERSION
 set -euo pipefail
 
@@ -11,7 +11,8 @@ cmake --install "$1" --prefix "$root/usr" >/dev/null
 share="$root/usr/share"
 
 test -x "$root/usr/bin/nachlasswaage"
-test -f "$share/man/man1/nachlasswaage.1.gz"
+test -f "$share/man/man1/nachlasswaage.1"
+test -f "$share/man/de/man1/nachlasswaage.1"
 desktop-file-validate "$share/applications/nachlasswaage.desktop"
 grep -qx 'Categories=Education;Math;' "$share/applications/nachlasswaage.desktop"
 metainfo="$share/metainfo/example.nachlasswaage.Nachlasswaage.metainfo.xml"

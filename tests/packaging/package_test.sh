@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Makes the Debian package as scripts/package makes it, from a copy of the sources in a clean
-# folder, and checks: the package's name, contents and relations; Debian's hardening in the
-# program; and that lintian finds neither an error nor a warning in it. Where
-# NACHLASSWAAGE_PACKAGE_TWICE is 1 (.ci/run sets it), it also makes the package a second time
-# from another copy whose files carry other dates, and checks that the two are the same byte for
-# byte.
+# Makes the Debian packages as scripts/package makes them, from a copy of the sources, and
+# checks: the binary package's name, contents and relations; Debian's hardening in the program;
+# the debug symbols' package; and that lintian finds neither an error nor a warning in the
+# source, binary and debug packages. This build leaves out the tests (nocheck): the project's own
+# test run has just run them.
+# Where NACHLASSWAAGE_PACKAGE_TWICE is 1 (.ci/run sets it), it builds twice with the tests, as a
+# distribution's build runs them, the second build differing from the first wherever a build may:
+# umask 002 instead of 022, another folder, on a tmpfs where /dev/shm is one, files dated 2001,
+# another time zone and locale; its binary and debug packages must be the first's byte for byte.
 #   package_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 
 source_dir=$1
 version=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+other=
+trap '[ -n "${KEEP:-}" ] || rm -rf "$scratch" ${other:+"$other"}' EXIT
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb=nachlasswaage_${version}_$arch.deb
+dbgsym=nachlasswaage-dbgsym_${version}_$arch.deb
 
 # The sources as they stand, without any build: what git knows of, or else everything but the
 # build folders.
@@ -26,42 +33,57 @@ copy_sources() {
   fi
 }
 
-copies=(one)
-[ "${NACHLASSWAAGE_PACKAGE_TWICE:-0}" = 1 ] && copies+=(two)
-for copy in "${copies[@]}"; do
-  copy_sources "$scratch/$copy"
-done
-# The second copy as if checked out long ago.
-[ -d "$scratch/two" ] && find "$scratch/two" -exec touch -h -d '2001-02-03 04:05:06' {} +
-for copy in "${copies[@]}"; do
-  if ! "$scratch/$copy/scripts/package" >"$scratch/$copy.log" 2>&1; then
-    echo "scripts/package failed in the $copy folder:" >&2
-    cat "$scratch/$copy.log" >&2
+# package SOURCES OUTPUT UMASK [VARIABLE=VALUE...]
+package() {
+  local sources=$1 output=$2 mask=$3
+  shift 3
+  if ! (umask "$mask" && env "$@" "$sources/scripts/package" "$output") >"$output.log" 2>&1; then
+    echo "scripts/package failed for $output:" >&2
+    cat "$output.log" >&2
     exit 1
   fi
-done
+}
 
-deb="$scratch/one/build-package/dist/nachlasswaage_${version}_amd64.deb"
-other="$scratch/two/build-package/dist/nachlasswaage_${version}_amd64.deb"
-[ -f "$deb" ] || { echo "no package $(basename "$deb"): $(ls "$scratch/one/build-package/dist")" >&2; exit 1; }
-if [ -f "$other" ] && ! cmp "$deb" "$other"; then
-  echo "two builds of the same sources differ:" >&2
-  for copy in one two; do
-    mkdir "$scratch/$copy.x"
-    dpkg-deb -R "$scratch/$copy/build-package/dist/nachlasswaage_${version}_amd64.deb" "$scratch/$copy.x"
-    dpkg-deb --fsys-tarfile "$scratch/$copy/build-package/dist/nachlasswaage_${version}_amd64.deb" |
-      tar -tv --full-time >"$scratch/$copy.list"
+copy_sources "$scratch/sources"
+if [ "${NACHLASSWAAGE_PACKAGE_TWICE:-0}" = 1 ]; then
+  package "$scratch/sources" "$scratch/one" 022 TZ=UTC LC_ALL=C.UTF-8
+  parent=$scratch
+  if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && [ -w /dev/shm ] &&
+    [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 2000000 ]; then
+    parent=/dev/shm
+  fi
+  other=$(mktemp -d "$parent/andere-quellen.XXXXXX")
+  copy_sources "$other/src"
+  find "$other/src" -exec touch -h -d '2001-02-03 04:05:06' {} +
+  package "$other/src" "$other/out" 002 TZ=Pacific/Kiritimati LC_ALL=POSIX
+  for file in "$deb" "$dbgsym"; do
+    if ! cmp "$scratch/one/$file" "$other/out/$file"; then
+      echo "two builds of the same sources differ in $file (the second on $parent):" >&2
+      for build in "$scratch/one" "$other/out"; do
+        mkdir "$build/x"
+        dpkg-deb -R "$build/$file" "$build/x"
+        dpkg-deb --fsys-tarfile "$build/$file" | tar -tv --full-time >"$build/list"
+      done
+      diff "$scratch/one/list" "$other/out/list" >&2 || true
+      diff -r "$scratch/one/x" "$other/out/x" >&2 || true
+      exit 1
+    fi
   done
-  diff "$scratch/one.list" "$scratch/two.list" >&2 || true
-  diff -r "$scratch/one.x" "$scratch/two.x" >&2 || true
-  exit 1
+else
+  package "$scratch/sources" "$scratch/one" 022 DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
 fi
 
+cd "$scratch/one"
+for file in "nachlasswaage_$version.dsc" "nachlasswaage_$version.tar.xz" "$deb" "$dbgsym" \
+  "nachlasswaage_${version}_$arch.changes"; do
+  [ -f "$file" ] || { echo "scripts/package made no $file: $(ls)" >&2; exit 1; }
+done
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || { echo "package version is not $version" >&2; exit 1; }
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for path in \
   ./usr/bin/nachlasswaage \
   ./usr/share/man/man1/nachlasswaage.1.gz \
+  ./usr/share/man/de/man1/nachlasswaage.1.gz \
   ./usr/share/doc/nachlasswaage/copyright \
   ./usr/share/doc/nachlasswaage/changelog.gz \
   ./usr/share/applications/nachlasswaage.desktop \
@@ -72,9 +94,9 @@ for path in \
   grep -qx "$path" <<<"$contents" || { echo "package lacks $path" >&2; exit 1; }
 done
 # Every file dates from the newest changelog entry.
-epoch=$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Timestamp)
+epoch=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)
 newest=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
-if dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 " " $5 }' |
+if dates=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{ print $4 " " $5 }' |
   sort -u) && [ "$dates" != "$newest" ]; then
   echo "files in the package are dated $dates, not $newest" >&2
   exit 1
@@ -85,34 +107,39 @@ for dependency in libqt6widgets6 fonts-liberation; do
   grep -q "$dependency" <<<"$depends" || { echo "Depends lacks $dependency: $depends" >&2; exit 1; }
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
-[ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] ||
-  { echo "Recommends is '$recommends', not qt6-wayland, qt6-translations-l10n" >&2; exit 1; }
+[ "$recommends" = "qt6-translations-l10n, qt6-wayland" ] ||
+  { echo "Recommends is '$recommends', not qt6-translations-l10n, qt6-wayland" >&2; exit 1; }
 
 # Debian's hardening, read off the program: position independent, the stack protector,
 # relocations read-only and bound at start, and no .comment section; and fortified functions,
 # read off the build's flags, as the program need not call any function that has a checked
 # variant. grep reads all it is given: with -q it would stop at the first match, and the tool
 # writing to it could end on a broken pipe, which pipefail counts as the pipeline failing.
-dpkg-deb -x "$deb" "$scratch/root"
-program="$scratch/root/usr/bin/nachlasswaage"
+dpkg-deb -x "$deb" root
+program=root/usr/bin/nachlasswaage
 hardening_fault() { echo "the packaged program $1" >&2; exit 1; }
 readelf -h "$program" | grep 'Type:.*DYN' >/dev/null || hardening_fault "is not position independent"
 nm -D "$program" | grep ' __stack_chk_fail' >/dev/null || hardening_fault "has no stack protector"
-grep -q -- '-D_FORTIFY_SOURCE=[23]' <(grep '^CMAKE_CXX_FLAGS:' "$scratch/one/build-package/CMakeCache.txt") ||
+grep -- '-D_FORTIFY_SOURCE=[23]' "nachlasswaage-$version"/obj-*/CMakeCache.txt >/dev/null ||
   hardening_fault "was built without fortified functions"
 readelf -lW "$program" | grep GNU_RELRO >/dev/null || hardening_fault "has no read-only relocations"
 readelf -dW "$program" | grep -E '\(FLAGS\).*BIND_NOW|\(BIND_NOW\)' >/dev/null ||
   hardening_fault "is not bound at start"
 ! readelf -SW "$program" | grep '\.comment' >/dev/null || hardening_fault "keeps its .comment section"
 
-# Informational tags may stay; every one is explained in docs/packaging.md.
-if ! findings=$(lintian --fail-on error,warning "$deb" 2>"$scratch/lintian.log"); then
+# The debug symbols belong to this very program: its build id names their file.
+build_id=$(readelf -nW "$program" | grep -o "Build ID: [0-9a-f]*" | cut -d" " -f3)
+dpkg-deb --contents "$dbgsym" | grep "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" >/dev/null ||
+  { echo "$dbgsym holds no symbols for build id $build_id" >&2; exit 1; }
+
+# Informational and pedantic tags may stay; every one is explained in docs/packaging.md.
+if ! findings=$(lintian --fail-on error,warning --pedantic "nachlasswaage_${version}_$arch.changes" 2>lintian.log); then
   echo "lintian: $findings" >&2
-  cat "$scratch/lintian.log" >&2
+  cat lintian.log >&2
   exit 1
 fi
-built="once,"
-[ -f "$other" ] && built="twice, the same from two folders,"
-echo "package: $(basename "$deb"), built $built depends on $depends," \
+built="once, without its tests,"
+[ -n "$other" ] && built="twice with its tests, the same under two umasks, folders, filesystems, file dates, time zones and locales,"
+echo "package: source, $deb and $dbgsym built $built depends on $depends," \
   "recommends $recommends; hardened; lintian clean${findings:+ but for:
 $findings}"
