@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Makes the Debian packages as scripts/package makes them, from a copy of the sources, and
-# checks: the binary package's name, contents and relations; Debian's hardening in the program;
-# the debug symbols' package; and that lintian finds neither an error nor a warning in the
-# source, binary and debug packages. This build leaves out the tests (nocheck): the project's own
-# test run has just run them.
+# Makes the Debian packages with scripts/package, in a scratch folder, and checks: the binary
+# package's name, contents and relations; Debian's hardening in the program; the debug symbols'
+# package; and that lintian finds neither an error nor a warning in the source, binary and debug
+# packages. The build leaves out the package's tests (nocheck): scripts/test has just run them.
 # Where NACHLASSWAAGE_PACKAGE_TWICE is 1 (.ci/run sets it), it builds twice with the tests, as a
-# distribution's build runs them, the second build differing from the first wherever a build may:
-# umask 002 instead of 022, another folder, on a tmpfs where /dev/shm is one, files dated 2001,
-# another time zone and locale; its binary and debug packages must be the first's byte for byte.
+# distribution's build runs them: the second time from the first build's source package, and
+# differing from the first wherever a build may: umask 002 instead of 022, another folder, on a
+# tmpfs where /dev/shm is one, files dated 2001, another time zone and locale. Its binary and
+# debug packages must be the first's byte for byte.
 #   package_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 
@@ -15,23 +15,10 @@ source_dir=$1
 version=$2
 scratch=$(mktemp -d)
 other=
-trap '[ -n "${KEEP:-}" ] || rm -rf "$scratch" ${other:+"$other"}' EXIT
+trap 'rm -rf "$scratch" ${other:+"$other"}' EXIT
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 deb=nachlasswaage_${version}_$arch.deb
 dbgsym=nachlasswaage-dbgsym_${version}_$arch.deb
-
-# The sources as they stand, without any build: what git knows of, or else everything but the
-# build folders.
-copy_sources() {
-  mkdir -p "$1"
-  if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-      tar -C "$source_dir" --null --files-from=- -cf - | tar -C "$1" -xf -
-  else
-    tar -C "$source_dir" --anchored --exclude=./.git --exclude='./build' --exclude='./build-*' \
-      -cf - . | tar -C "$1" -xf -
-  fi
-}
 
 # package SOURCES OUTPUT UMASK [VARIABLE=VALUE...]
 package() {
@@ -44,16 +31,17 @@ package() {
   fi
 }
 
-copy_sources "$scratch/sources"
 if [ "${NACHLASSWAAGE_PACKAGE_TWICE:-0}" = 1 ]; then
-  package "$scratch/sources" "$scratch/one" 022 TZ=UTC LC_ALL=C.UTF-8
+  package "$source_dir" "$scratch/one" 022 TZ=UTC LC_ALL=C.UTF-8
   parent=$scratch
   if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && [ -w /dev/shm ] &&
     [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 2000000 ]; then
     parent=/dev/shm
   fi
+  # The second build from the first's source package, unpacked elsewhere, as another machine
+  # would build it.
   other=$(mktemp -d "$parent/andere-quellen.XXXXXX")
-  copy_sources "$other/src"
+  dpkg-source --no-check -x "$scratch/one/nachlasswaage_$version.dsc" "$other/src" >/dev/null
   find "$other/src" -exec touch -h -d '2001-02-03 04:05:06' {} +
   package "$other/src" "$other/out" 002 TZ=Pacific/Kiritimati LC_ALL=POSIX
   for file in "$deb" "$dbgsym"; do
@@ -70,7 +58,7 @@ if [ "${NACHLASSWAAGE_PACKAGE_TWICE:-0}" = 1 ]; then
     fi
   done
 else
-  package "$scratch/sources" "$scratch/one" 022 DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
+  package "$source_dir" "$scratch/one" 022 DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
 fi
 
 cd "$scratch/one"
