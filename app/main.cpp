@@ -1,7 +1,5 @@
 // Nachlasswaage: reads the command line, chooses where the draws come from, starts the
 // application and runs its window until the window closes.
-#include <unistd.h>
-
 #include <QApplication>
 #include <QLocale>
 #include <cstdio>
@@ -13,6 +11,10 @@
 #include "core/seeded_indices.h"
 #include "ui/application.h"
 #include "ui/screen_fit.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -49,10 +51,14 @@ int main(int argc, char* argv[]) {
   if (const auto reply = commandLine.Answer({argv, static_cast<std::size_t>(argc)})) {
     return Say(*reply);
   }
+  // What only a Unix desktop needs: a display named in the environment, and D-Bus and GTK kept
+  // in check; and below, a text resolution from X resources that may be nonsense. Windows has
+  // none of them.
+#ifdef Q_OS_UNIX
   if (const auto status = RefuseWithoutDisplay(commandLine)) return *status;
-
   DoNotStartASessionBus();
   KeepGtkOffTheAccessibilityBus();
+#endif
   const DesktopScale desktopScale = DesktopScale::UseWholeDevicePixels();
   const QLocale german(QLocale::German);
   for (const QString& refused : desktopScale.Refused()) Refuse(refused, german);
@@ -63,6 +69,7 @@ int main(int argc, char* argv[]) {
   qtMessages = qInstallMessageHandler(EndAStartThatFails);
   QApplication application(qtArgumentCount, qtArguments.data());
   qInstallMessageHandler(qtMessages);
+#ifdef Q_OS_UNIX
   // The resolution a desktop gives is read by Qt alone, once, as it starts: the program starts
   // anew with one that Qt takes instead, unless it has already.
   if (const auto dpi = desktopScale.UnmeantDpi(); dpi && qgetenv(kFontDpi) != kOwnFontDpi) {
@@ -77,6 +84,7 @@ int main(int argc, char* argv[]) {
     qputenv(kFontDpi, kOwnFontDpi);
     execv(QCoreApplication::applicationFilePath().toLocal8Bit().constData(), argv);
   }
+#endif
   // The draws start from the clock, or from the seed the command line gives.
   RandomIndices fromTheClock;
   SeededIndices fromTheSeed(commandLine.Seed().value_or(0));

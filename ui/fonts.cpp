@@ -1,5 +1,8 @@
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QWidget>
 #include <algorithm>
@@ -14,13 +17,21 @@ struct StandIn {
   const char* standIn;
 };
 
-// The Windows fonts are missing here. Asked for by their names, Qt would first search its
-// fallbacks for them and only then take the stand-in, so the stand-in is asked for directly.
+// The window is drawn with the stand-ins everywhere, so that it looks and fits alike on every
+// machine. Asked for by the Windows fonts' names, Qt would first search its fallbacks for them
+// and only then take the stand-in, so the stand-in is asked for directly.
 constexpr StandIn kStandIns[] = {{"MS Sans Serif", "Liberation Sans"},
                                  {"Courier New", "Liberation Mono"},
                                  {"Times New Roman", "Liberation Serif"}};
 
 }  // namespace
+
+void LoadFontsBesideTheProgram() {
+  const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+    QFontDatabase::addApplicationFont(fonts.filePath(file));
+  }
+}
 
 QFont FontOf(const FontChoice& choice) {
   const auto standIn = std::ranges::find(kStandIns, choice.family, &StandIn::windows);

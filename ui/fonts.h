@@ -1,5 +1,6 @@
 // The window's fonts: each named after the Windows font the window was laid out with, and
-// drawn with the stand-in that this machine has for it.
+// drawn with its stand-in, a Liberation font: the system's on Linux, and on Windows, which has
+// none, the program's own, in the folder fonts/ beside it.
 #pragma once
 
 #include <QFont>
@@ -16,6 +17,10 @@ inline constexpr FontChoice kValueFont{"Courier New", 16, true};
 inline constexpr FontChoice kVerdictFont{"Times New Roman", 32, true, true};
 inline constexpr FontChoice kAccountFont{"Times New Roman", 19, true, true};
 inline constexpr FontChoice kBalanceCaptionFont{"Times New Roman", 16, true, true};
+
+// Makes the fonts in the folder fonts/ beside the program known to Qt, where there is such a
+// folder. Call once the QApplication exists.
+void LoadFontsBesideTheProgram();
 
 // The stand-in font of the choice's size and style.
 QFont FontOf(const FontChoice& choice);
