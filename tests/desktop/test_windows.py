@@ -23,14 +23,16 @@ from test_desktop import (Keyboard, Window, check, contrast, end_by_alt_c, expec
 WINE = "/usr/lib/wine/wine64"
 SKIPPED = 77
 
+def expect_count(window, count):
+    wait_for(f"the count {count}", lambda: Reader.text(window.count_edit) == count)
+
+
 # The course: each step's input, given alike to both programs (a key, or a click on a button),
 # and what the Linux window shows after it, read by the reader. The estate drawn is its own
 # check's result, which the later checks are given.
 COURSE = [
-    ("the start", None, lambda window, estate: wait_for(
-        "the count 4", lambda: Reader.text(window.count_edit) == "4")),
-    ("Page Down", ("key", "Next"), lambda window, estate: wait_for(
-        "the count 24", lambda: Reader.text(window.count_edit) == "24")),
+    ("the start", None, lambda window, estate: expect_count(window, "4")),
+    ("Page Down", ("key", "Next"), lambda window, estate: expect_count(window, "24")),
     ("Enter", ("key", "Return"), lambda window, estate: window.expect_drawn(24)),
     ("a click on Sortieren", ("click", "Sortieren"),
      lambda window, estate: window.expect_sorted(estate)),
