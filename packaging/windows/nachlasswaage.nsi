@@ -1,6 +1,7 @@
 ; The Windows installer: the program's folder into the programs folder, a Start menu entry with
 ; the program's icon, and an uninstaller that Windows' list of programs offers.
-; makensis -DVERSION=... -DICON=<the program's .ico> -DFILES=<the file lists> -DOUTFILE=...
+; makensis -DVERSION=... -DICON=<the program's .ico> -DFILES=<the file lists>
+;   -DSIZE=<the files' size in KiB> -DOUTFILE=...
 ; FILES defines the macros InstallFiles and RemoveFiles, each a line a file: the uninstaller
 ; removes what the installer put there and no more, wherever the user installed it.
 Target amd64-unicode
@@ -13,6 +14,7 @@ RequestExecutionLevel admin
 !include "${FILES}"
 
 Name "Nachlasswaage"
+BrandingText "Nachlasswaage ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Nachlasswaage"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -37,6 +39,7 @@ Section
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Deinstallieren.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Deinstallieren.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE}
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
