@@ -42,7 +42,9 @@ void PrepareApplication() {
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   InstallControlAccessibility();
   InstallButtonKeys();
+#ifdef Q_OS_WIN
   LoadFontsBesideTheProgram();
+#endif
   // The window's font is the program's: an edit lays out its text with the application's font
   // before it takes its own, which would load one more font for nothing.
   QApplication::setFont(FontOf(kWindowFont));

@@ -1,14 +1,17 @@
 #include "ui/fonts.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string_view>
+
+#ifdef Q_OS_WIN
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#endif
 
 namespace {
 
@@ -26,12 +29,14 @@ constexpr StandIn kStandIns[] = {{"MS Sans Serif", "Liberation Sans"},
 
 }  // namespace
 
+#ifdef Q_OS_WIN
 void LoadFontsBesideTheProgram() {
   const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
   for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
     QFontDatabase::addApplicationFont(fonts.filePath(file));
   }
 }
+#endif
 
 QFont FontOf(const FontChoice& choice) {
   const auto standIn = std::ranges::find(kStandIns, choice.family, &StandIn::windows);

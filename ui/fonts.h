@@ -18,9 +18,11 @@ inline constexpr FontChoice kVerdictFont{"Times New Roman", 32, true, true};
 inline constexpr FontChoice kAccountFont{"Times New Roman", 19, true, true};
 inline constexpr FontChoice kBalanceCaptionFont{"Times New Roman", 16, true, true};
 
-// Makes the fonts in the folder fonts/ beside the program known to Qt, where there is such a
-// folder. Call once the QApplication exists.
+#ifdef Q_OS_WIN
+// Makes the fonts in the folder fonts/ beside the program known to Qt. Call once the
+// QApplication exists.
 void LoadFontsBesideTheProgram();
+#endif
 
 // The stand-in font of the choice's size and style.
 QFont FontOf(const FontChoice& choice);

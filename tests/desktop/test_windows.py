@@ -17,8 +17,8 @@ import subprocess
 import sys
 
 from desktop_session import Desktop, Failure, Reader, wait_for
-from test_desktop import (Keyboard, Window, check, contrast, end_by_alt_c, expect_equal, extents,
-                          frame_geometry, mapped_window, wait_for_exit, window_pixels)
+from test_desktop import (Keyboard, Pixels, Window, check, contrast, end_by_alt_c, expect_equal,
+                          extents, frame_geometry, mapped_window, wait_for_exit)
 
 WINE = "/usr/lib/wine/wine64"
 SKIPPED = 77
@@ -44,18 +44,15 @@ COURSE = [
 ]
 
 
-class Picture:
-    """A window's pixels as the X server holds them, addressed from the window's corner."""
+class Picture(Pixels):
+    """A window's pixels, addressed from the window's corner: the two windows stand at different
+    places on their screens."""
 
     def __init__(self, desktop, x_window):
-        _, _, self.width, self.height = frame_geometry(desktop, x_window)
-        self.raw = window_pixels(desktop, x_window)
+        super().__init__(desktop, x_window)
+        self.origin = (0, 0)
 
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.raw[i:i + 3])
-
-    def ink(self, area):
+    def strokes(self, area):
         """The area's commonest colour, and the pixels that stand out from it by 1.5:1 or more:
         the strokes of its texts and lines."""
         x0, y0, w, h = area
@@ -105,8 +102,8 @@ def differences(linux, windows, places):
     some out. The rest matches where at most a tenth of the strokes do not meet so."""
     found = []
     for name, (area, kind) in places.items():
-        linux_background, linux_ink = linux.ink(area)
-        windows_background, windows_ink = windows.ink(area)
+        linux_background, linux_ink = linux.strokes(area)
+        windows_background, windows_ink = windows.strokes(area)
         if kind == VIEW and linux_background != windows_background:
             found.append(f"{name}: background {windows_background}, on Linux {linux_background}")
             continue
@@ -161,7 +158,7 @@ def letters_apart(linux_strokes, windows_strokes):
 def line_ink(picture, area):
     """A list line's strokes, from the line's corner."""
     x0, y0, w, h = area
-    _, ink = picture.ink(area)
+    _, ink = picture.strokes(area)
     return frozenset((x - x0, y - y0) for x, y in ink)
 
 
