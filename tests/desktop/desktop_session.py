@@ -232,6 +232,12 @@ EndSection
         if traced and "ASAN_OPTIONS" in environment:
             # LeakSanitizer cannot work under a tracer.
             environment["ASAN_OPTIONS"] += ":detect_leaks=0"
+        elif platform == "wayland" and "ASAN_OPTIONS" in environment:
+            # On Wayland, Qt loads EGL to ask whether it may decorate the window, and Mesa's
+            # driver leaks an allocation of its own start there, then is unloaded before the leak
+            # check. The fast unwinder stops in the driver, which has no frame pointers, so only
+            # the full unwinder reaches libEGL_mesa, by which tests/leak_suppressions.txt names it.
+            environment["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         return environment
 
     def start_program(self, command, platform, home=None, traced=False, desktop=None, **options):
