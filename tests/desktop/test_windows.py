@@ -21,6 +21,11 @@ from test_desktop import (Keyboard, Pixels, Window, check, contrast, end_by_alt_
                           extents, frame_geometry, mapped_window, wait_for_exit)
 
 WINE = "/usr/lib/wine/wine64"
+# Both programs with the faces the Windows folder carries, whichever others the machine has:
+# Wine offers the machine's fonts to Windows programs too, and the Windows Qt drew with
+# fonts-liberation2's where the machine had them.
+FONTS = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                                      "fonts-liberation.conf"))
 SKIPPED = 77
 
 def expect_count(window, count):
@@ -186,7 +191,8 @@ def give(keys, step, place_of):
 def linux_course(desktop, program_command):
     """The course on the Linux program: the pictures after each step, the fields, and where each
     button's middle lies from the window's corner."""
-    program = desktop.start_program([*program_command, "--seed", "1"], "xcb")
+    program = desktop.start_program([*program_command, "--seed", "1"], "xcb",
+                                    desktop={"FONTCONFIG_FILE": FONTS})
     window = Window(Reader())
     keys = Keyboard(desktop)
     x_window = wait_for("the Linux window", lambda: mapped_window(desktop))
@@ -372,7 +378,8 @@ def main():
             # no Wine debugging output, no offer to install Wine's .NET and browser, and no
             # entries in the Linux desktop's menus for what is installed.
             wine = dict(windows.environment, WINEPREFIX=windows.folder("wine"), WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+                        FONTCONFIG_FILE=FONTS)
             setup = windows.start_helper([WINE, "wineboot", "--init"], wine,
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             references, places, buttons = linux_course(linux, [linux_program])
