@@ -2,12 +2,12 @@
 # Makes the Debian packages with scripts/package, in a scratch folder, and checks: the binary
 # package's name, contents and relations; Debian's hardening in the program; the debug symbols'
 # package; and that lintian finds neither an error nor a warning in the source, binary and debug
-# packages. The build leaves out the package's tests (nocheck): scripts/test has just run them.
-# Where NACHLASSWAAGE_PACKAGE_TWICE is 1 (.ci/run sets it), it builds twice with the tests, as a
-# distribution's build runs them: the second time from the first build's source package, and
-# differing from the first wherever a build may: umask 002 instead of 022, another folder, on a
-# tmpfs where /dev/shm is one, files dated 2001, another time zone and locale. Its binary and
-# debug packages must be the first's byte for byte.
+# packages. The build leaves out the package's tests (nocheck): scripts/test has just run them,
+# and packaging.ChrootBuild runs them in a package build where Debian builds it. Where
+# NACHLASSWAAGE_PACKAGE_TWICE is 1 (.ci/run sets it), it builds twice: the second time from the
+# first build's source package, and differing from the first wherever a build may: umask 002
+# instead of 022, another folder, on a tmpfs where /dev/shm is one, files dated 2001, another time
+# zone and locale. Its binary and debug packages must be the first's byte for byte.
 #   package_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 
@@ -31,8 +31,9 @@ package() {
   fi
 }
 
+without_tests="nocheck ${DEB_BUILD_OPTIONS:-}"
 if [ "${NACHLASSWAAGE_PACKAGE_TWICE:-0}" = 1 ]; then
-  package "$source_dir" "$scratch/one" 022 TZ=UTC LC_ALL=C.UTF-8
+  package "$source_dir" "$scratch/one" 022 TZ=UTC LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="$without_tests"
   parent=$scratch
   if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && [ -w /dev/shm ] &&
     [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 2000000 ]; then
@@ -43,7 +44,8 @@ if [ "${NACHLASSWAAGE_PACKAGE_TWICE:-0}" = 1 ]; then
   other=$(mktemp -d "$parent/andere-quellen.XXXXXX")
   dpkg-source --no-check -x "$scratch/one/nachlasswaage_$version.dsc" "$other/src" >/dev/null
   find "$other/src" -exec touch -h -d '2001-02-03 04:05:06' {} +
-  package "$other/src" "$other/out" 002 TZ=Pacific/Kiritimati LC_ALL=POSIX
+  package "$other/src" "$other/out" 002 TZ=Pacific/Kiritimati LC_ALL=POSIX \
+    DEB_BUILD_OPTIONS="$without_tests"
   for file in "$deb" "$dbgsym"; do
     if ! cmp "$scratch/one/$file" "$other/out/$file"; then
       echo "two builds of the same sources differ in $file (the second on $parent):" >&2
@@ -58,7 +60,7 @@ if [ "${NACHLASSWAAGE_PACKAGE_TWICE:-0}" = 1 ]; then
     fi
   done
 else
-  package "$source_dir" "$scratch/one" 022 DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
+  package "$source_dir" "$scratch/one" 022 DEB_BUILD_OPTIONS="$without_tests"
 fi
 
 cd "$scratch/one"
@@ -127,7 +129,7 @@ if ! findings=$(lintian --fail-on error,warning --pedantic "nachlasswaage_${vers
   exit 1
 fi
 built="once, without its tests,"
-[ -n "$other" ] && built="twice with its tests, the same under two umasks, folders, filesystems, file dates, time zones and locales,"
+[ -n "$other" ] && built="twice without its tests, the same under two umasks, folders, filesystems, file dates, time zones and locales,"
 echo "package: source, $deb and $dbgsym built $built depends on $depends," \
   "recommends $recommends; hardened; lintian clean${findings:+ but for:
 $findings}"
