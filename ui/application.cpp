@@ -4,11 +4,13 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTranslator>
 #include <QWindow>
 #include <filesystem>
+#include <memory>
 
 #include "ui/classic_style.h"
 #include "ui/controls/accessibility.h"
@@ -78,40 +80,66 @@ double FittingScale(const QScreen& screen, const DesktopScale& desktopScale) {
                             desktopScale.On(screen));
 }
 
-// The window laid out for the screen it is on and placed on its available area: the top left of
-// its frame at position where the window fits, and with scroll bars where it does not.
+// The window laid out for the screen and placed in the room it gives: the top left of its frame
+// at position where the window fits, and with scroll bars where it does not.
 void FitToScreen(TForm1& window, const QScreen& screen, const DesktopScale& desktopScale,
                  QPoint position) {
-  const QRect available = screen.availableGeometry();
+  const QRect room = RoomOnScreen(screen.availableGeometry(), screen.geometry());
   window.ShowAtLayoutScaleWithWholeTexts(FittingScale(screen, desktopScale));
   const QRect place = PlaceOnScreen(
-      position, LayoutScale(window.LayoutScaleFactor()).Size(TForm1::kClientSize), available,
+      position, LayoutScale(window.LayoutScaleFactor()).Size(TForm1::kClientSize), room,
       window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window));
   window.move(place.topLeft());
   window.resize(place.size());
 }
 
-// Fits the window again whenever its screen changes its size, its available area or its text
-// resolution, or the window moves to another screen.
+// The screen the window's frame mostly lies on, or the primary screen where it lies on none.
+QScreen& ScreenUnder(const TForm1& window) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  QList<QRect> geometries;
+  for (const QScreen* screen : screens) geometries.append(screen->geometry());
+  const auto under = ScreenMostUnder(window.frameGeometry(), geometries);
+  return under ? *screens[*under] : *QGuiApplication::primaryScreen();
+}
+
+// Fits the window again whenever a screen is added or removed, changes its place, size,
+// available area or text resolution, or the window is moved to another screen. However many
+// such signals come at once, the window is fitted once, after them, to the screens as they then
+// are, on the screen it mostly lies on. A fit leaves the window wholly on that screen, so the
+// next fit finds the same screen and changes nothing: no fit starts another, and the screen
+// change that the fit's own move brings is the screen already fitted to.
 void FollowScreens(TForm1& window, const DesktopScale& desktopScale) {
   auto* follower = new QObject(&window);
-  const auto fit = [&window, &desktopScale] {
-    FitToScreen(window, *window.screen(), desktopScale, window.pos());
+  auto fitted = std::make_shared<QPointer<QScreen>>();
+  auto pending = std::make_shared<bool>(false);
+  const auto fit = [&window, &desktopScale, fitted, pending] {
+    *pending = false;
+    QScreen& screen = ScreenUnder(window);
+    *fitted = &screen;
+    FitToScreen(window, screen, desktopScale, window.pos());
   };
-  const auto follow = [follower, fit](QScreen* screen) {
-    QObject::connect(screen, &QScreen::geometryChanged, follower, fit);
-    QObject::connect(screen, &QScreen::availableGeometryChanged, follower, fit);
-    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, follower, fit);
+  const auto schedule = [follower, fit, pending] {
+    if (*pending) return;
+    *pending = true;
+    QMetaObject::invokeMethod(follower, fit, Qt::QueuedConnection);
   };
-  follow(window.screen());
-  QObject::connect(window.windowHandle(), &QWindow::screenChanged, follower,
-                   [follower, follow, fit](QScreen* screen) {
-                     for (QScreen* other : QGuiApplication::screens()) {
-                       QObject::disconnect(other, nullptr, follower, nullptr);
-                     }
-                     if (screen == nullptr) return;
+  const auto follow = [follower, schedule](QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, follower, schedule);
+    QObject::connect(screen, &QScreen::availableGeometryChanged, follower, schedule);
+    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, follower, schedule);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) follow(screen);
+  *fitted = window.screen();
+  auto* application = qGuiApp;
+  QObject::connect(application, &QGuiApplication::screenAdded, follower,
+                   [follow, schedule](QScreen* screen) {
                      follow(screen);
-                     fit();
+                     schedule();
+                   });
+  QObject::connect(application, &QGuiApplication::screenRemoved, follower, schedule);
+  QObject::connect(window.windowHandle(), &QWindow::screenChanged, follower,
+                   [fitted, schedule](QScreen* screen) {
+                     if (screen != *fitted) schedule();
                    });
 }
 

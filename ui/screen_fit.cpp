@@ -122,12 +122,33 @@ double FittingLayoutScale(QSize client, int fontPixels, QSize available, double 
   return std::max(desktopFraction, kReadableDevicePixels / (fontPixels * devicePixelRatio));
 }
 
+std::optional<qsizetype> ScreenMostUnder(const QRect& frame, const QList<QRect>& screens) {
+  std::optional<qsizetype> most;
+  qint64 mostArea = 0;
+  for (qsizetype i = 0; i < screens.size(); ++i) {
+    const QRect shared = frame.intersected(screens[i]);
+    const qint64 area = qint64{shared.width()} * shared.height();
+    if (area > mostArea) {
+      most = i;
+      mostArea = area;
+    }
+  }
+  return most;
+}
+
+QRect RoomOnScreen(const QRect& available, const QRect& geometry) {
+  const QRect room = available.intersected(geometry);
+  return room.width() > kWindowFrame.width() && room.height() > kWindowFrame.height() ? room
+                                                                                      : geometry;
+}
+
 QRect PlaceOnScreen(QPoint position, QSize client, const QRect& available, int scrollBar) {
   const QSize room = available.size() - kWindowFrame;
   QSize wanted = client;
   if (client.width() > room.width()) wanted.rheight() += scrollBar;
   if (client.height() > room.height()) wanted.rwidth() += scrollBar;
-  const QSize size = wanted.boundedTo(room);
+  // Never empty: Qt hides a window resized to no size.
+  const QSize size = wanted.boundedTo(room).expandedTo(QSize(1, 1));
   // Where the frame fits; moved left and up as far as needed, never past the area's top left.
   const int x = std::max(available.left(),
                          std::min(position.x(), available.left() + room.width() - size.width()));

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -82,6 +83,15 @@ inline constexpr QSize kWindowFrame{16, 38};
 // below 9 device pixels either.
 double FittingLayoutScale(QSize client, int fontPixels, QSize available, double devicePixelRatio,
                           double desktopFraction);
+
+// Of the screens' geometries, the index of the one that holds the most of a window's frame; none
+// where the frame lies on no screen.
+std::optional<qsizetype> ScreenMostUnder(const QRect& frame, const QList<QRect>& screens);
+
+// The room a screen gives a window: its available area, where that holds at least a frame, else
+// the whole screen. While screens are added or moved, a window manager's work area can lie off a
+// screen for a moment, and a window fitted into no room is hidden by Qt.
+QRect RoomOnScreen(const QRect& available, const QRect& geometry);
 
 // The window on a screen's available area: the top left of its frame at position where the
 // framed window fits there, otherwise moved in as little as needed; and its client area, no

@@ -61,13 +61,15 @@ DUMMY_MODELINES = {
     "1920x1080": "148.50 1920 2008 2052 2200 1080 1084 1089 1125 +hsync +vsync",
     "1366x768": "85.50 1366 1436 1579 1792 768 771 774 798 +hsync +vsync",
     "1024x768": "65.00 1024 1048 1184 1344 768 771 777 806 -hsync -vsync",
+    "1280x1024": "108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync",
+    "640x480": "25.18 640 656 752 800 480 490 492 525 -hsync -vsync",
 }
 
 
 class Desktop:
     def __init__(self, kind, session_bus=True, input_method=False, screen=(1920, 1200)):
         """kind: "x11", "x11-wm" (with openbox), "xorg-dummy" (an X server whose screens can
-        change) or "wayland". input_method: an ibus daemon on the session bus, through which the
+        change), "xorg-dummy-wm" (the same with openbox) or "wayland". input_method: an ibus daemon on the session bus, through which the
         program then sends every key, as on GNOME. screen: the X screen's width and height."""
         self.kind = kind
         self.screen = screen
@@ -123,7 +125,7 @@ class Desktop:
             return
         reader, writer = os.pipe()
         width, height = self.screen
-        if self.kind == "xorg-dummy":
+        if self.kind.startswith("xorg-dummy"):
             self._spawn(["Xorg", "-displayfd", str(writer), *self._dummy_configuration(),
                          "-nolisten", "tcp", "-noreset"],
                         pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -137,7 +139,7 @@ class Desktop:
         if not number:
             raise Failure("Xvfb did not start")
         self.environment["DISPLAY"] = f":{number}"
-        if self.kind == "x11-wm":
+        if self.kind.endswith("-wm"):
             self._spawn(["openbox", "--sm-disable"],
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_for("openbox to manage the screen", lambda: subprocess.run(

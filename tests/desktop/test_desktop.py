@@ -9,15 +9,19 @@ which has the accessibility bindings.
 """
 
 import collections
+import contextlib
 import os
+import random
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from desktop_session import Desktop, Failure, Reader, pump_events, wait_for
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 DENOMINATIONS = [1, 2, 5, 10, 20, 50, 100]
 CAPTIONS = ["Anzahl 1 Euro-Münzen", "Anzahl 2 Euro-Münzen", "Anzahl 5 Euro-Scheine",
@@ -742,6 +746,183 @@ def screen_changes(program_command):
         close_by_alt_c(desktop, program, x_window)
 
 
+# The screens people put beside each other: the second above, below, left or right of the first,
+# of other sizes, added, removed, turned off, and the window moved across.
+SCREEN_SIZES = ["1920x1080", "1366x768", "1280x1024", "1024x768", "640x480"]
+SIDES = ["above", "below", "left-of", "right-of"]
+# At rest, the program takes no more than this of a core.
+RESTING_SHARE = 0.1
+# What one step of a campaign may take at most, waits included; a program that floods the X
+# server with its own changes can slow every request of the test's tools to a crawl.
+STEP_SECONDS = 30
+
+
+@contextlib.contextmanager
+def watchdog(seconds, message, program):
+    """Fails with the message where the block has not ended after the given time: then ends the
+    program, which frees whatever the block waits for (the reader's questions, an X server
+    flooded by the program), and fails however the block ends."""
+    expired = threading.Event()
+
+    def expire():
+        expired.set()
+        program.kill()
+    timer = threading.Timer(seconds, expire)
+    timer.start()
+    try:
+        yield
+    except Exception:
+        if not expired.is_set():
+            raise
+    finally:
+        timer.cancel()
+    if expired.is_set():
+        raise Failure(f"{message} within {seconds} s")
+
+
+def screen_arrangements(program_command, kind, sizes, steps):
+    """Whatever the screens do, the window comes to rest: after each arrangement, and after a
+    storm of quick changes, it is mapped, wholly on a screen (after a move of the user's, mostly
+    on one: the user may leave it across two), answers the reader within 5 s and takes no more
+    processor time. The arrangements: the second screen at each side of the first
+    in each of the sizes, the first in each size, the second turned off, the window moved onto
+    each; then random changes, steps of them one at a time, and a storm of 60 without pauses
+    that ends in a change of the screens, from a seed (NACHLASSWAAGE_SEED replays one)."""
+    seed = int(os.environ.get("NACHLASSWAAGE_SEED", "35"))
+    chance = random.Random(seed)
+    with Desktop(kind, screen=(1920, 1080)) as desktop:
+        def xrandr(*arguments):
+            subprocess.run(["xrandr", *arguments], env=desktop.environment, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=STEP_SECONDS)
+
+        def monitors():
+            listed = subprocess.run(["xrandr", "--listactivemonitors"], env=desktop.environment,
+                                    capture_output=True, text=True, check=True).stdout
+            return [(int(x), int(y), int(w), int(h)) for w, h, x, y in re.findall(
+                r"(\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+)", listed)]
+
+        for output in ("DUMMY0", "DUMMY1"):
+            for size in SCREEN_SIZES:
+                subprocess.run(["xrandr", "--addmode", output, size], env=desktop.environment,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        program = desktop.start_program([*program_command, "--seed", "35"], "xcb")
+        reader = Reader()
+        window = Window(reader)
+        wait_for("the mapped window", lambda: mapped_window(desktop))
+        Atspi.set_timeout(5000, 5000)
+
+        def processor_seconds():
+            with open(f"/proc/{program.pid}/stat") as stat:
+                fields = stat.read().rpartition(")")[2].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+        def on_a_screen(frame, wholly):
+            for x, y, w, h in monitors():
+                if wholly and inside((frame[0] - x, frame[1] - y, *frame[2:]), w, h):
+                    return True
+                left, top = max(frame[0], x), max(frame[1], y)
+                right, bottom = min(frame[0] + frame[2], x + w), min(frame[1] + frame[3], y + h)
+                shared = max(0, right - left) * max(0, bottom - top)
+                if not wholly and 2 * shared >= frame[2] * frame[3]:
+                    return True
+            return False
+
+        def expect_at_rest(what, wholly=True):
+            where = f"{kind}, seed {seed}, {what}"
+            with watchdog(STEP_SECONDS, f"{where}: the window did not come to rest", program):
+                at_rest(where, wholly)
+
+        def at_rest(where, wholly):
+            check(program.poll() is None, f"{where}: the program ended, status {program.returncode}")
+
+            def resting():
+                x_window = mapped_window(desktop)
+                if not x_window:
+                    return None
+                frame = frame_geometry(desktop, x_window)
+                pump_events(0.3)
+                if mapped_window(desktop) != x_window or frame_geometry(desktop, x_window) != frame:
+                    return None
+                return frame if on_a_screen(frame, wholly) else None
+            try:
+                wait_for("the window at rest on a screen", resting, 5)
+            except Failure:
+                x_window = mapped_window(desktop)
+                raise Failure(f"{where}: the window is "
+                              f"{frame_geometry(desktop, x_window) if x_window else 'not mapped'}"
+                              f" on the screens {monitors()}")
+            before = processor_seconds()
+            time.sleep(0.5)
+            spent = processor_seconds() - before
+            check(spent <= RESTING_SHARE * 0.5,
+                  f"{where}: the window at rest, the program took {spent:.2f} s of processor "
+                  f"time in half a second")
+            try:
+                Reader.text(window.count_edit)
+            except GLib.Error as error:
+                raise Failure(f"{where}: the program does not answer the reader: {error}")
+
+        def move_onto(screen):
+            x, y, w, h = screen
+            x_window = mapped_window(desktop)
+            if x_window:
+                subprocess.run(["xdotool", "windowmove", x_window, str(x + w // 8),
+                                str(y + h // 8)], env=desktop.environment, check=True)
+
+        def random_change():
+            """A change of the screens or a move of the window, and whether the screens changed."""
+            before = monitors()
+            described = random_step()
+            return described, monitors() != before
+
+        def random_step():
+            step = chance.randrange(4)
+            if step == 0:
+                size = chance.choice(SCREEN_SIZES)
+                xrandr("--output", "DUMMY0", "--mode", size)
+                return f"the first screen at {size}"
+            if step == 1:
+                size, side = chance.choice(SCREEN_SIZES), chance.choice(SIDES)
+                xrandr("--output", "DUMMY1", "--mode", size, f"--{side}", "DUMMY0")
+                return f"the second screen at {size} {side} the first"
+            if step == 2:
+                xrandr("--output", "DUMMY1", "--off")
+                return "the second screen turned off"
+            screen = chance.choice(monitors())
+            move_onto(screen)
+            return f"the window moved onto {screen}"
+
+        expect_at_rest("at start")
+        # A laptop below or beside a larger monitor.
+        for first, second, side in (("640x480", "1280x1024", "above"),
+                                    ("640x480", "1280x1024", "left-of"),
+                                    ("1366x768", "1920x1080", "above")):
+            xrandr("--output", "DUMMY0", "--mode", first)
+            xrandr("--output", "DUMMY1", "--mode", second, f"--{side}", "DUMMY0")
+            expect_at_rest(f"the first screen at {first}, the second at {second} {side} it")
+        xrandr("--output", "DUMMY0", "--mode", "1920x1080")
+        for side in SIDES:
+            for size in sizes:
+                xrandr("--output", "DUMMY1", "--mode", size, f"--{side}", "DUMMY0")
+                expect_at_rest(f"the second screen at {size} {side} the first")
+            move_onto(monitors()[1])
+            expect_at_rest(f"the window moved onto the screen {side} the first", wholly=False)
+        for size in SCREEN_SIZES:
+            xrandr("--output", "DUMMY0", "--mode", size)
+            expect_at_rest(f"the first screen at {size}")
+        xrandr("--output", "DUMMY1", "--off")
+        expect_at_rest("the second screen turned off")
+        for step in range(steps):
+            change, changed = random_change()
+            expect_at_rest(f"step {step}: {change}", wholly=changed)
+        storm = [random_change() for _ in range(59)]
+        while not storm[-1][1]:
+            storm.append(random_change())
+        expect_at_rest(f"a storm of {len(storm)} quick changes, the last {storm[-1][0]}")
+        close_by_alt_c(desktop, program, mapped_window(desktop))
+
+
 # The desktop's factors and text resolutions on a screen of 1920 x 1080: whole device pixels
 # (2, 3), fractions the layout takes (1.25, 1.5, 2.5), and the resolutions GNOME's and KDE's text
 # sizes set.
@@ -1082,6 +1263,10 @@ SCENARIOS = {
     "QtOptions": qt_options,
     "ReaderQuestions": reader_questions,
     "ScreenChanges": screen_changes,
+    "ScreenArrangements": lambda program: screen_arrangements(program, "xorg-dummy",
+                                                              SCREEN_SIZES, 12),
+    "ScreenArrangementsWindowManager": lambda program: screen_arrangements(
+        program, "xorg-dummy-wm", ["1920x1080", "640x480"], 4),
     "Factors": factors,
 }
 

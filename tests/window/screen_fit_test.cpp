@@ -80,6 +80,31 @@ TEST(PlaceOnScreen, OpensAtItsPlaceWhereItFitsElseMovesInAsLittleAsNeeded) {
             QRect({0, 0}, QSize(1024 - 16, 480 - 38)));
 }
 
+TEST(ScreenMostUnder, IsTheScreenHoldingMostOfTheFrameOrNone) {
+  // A laptop's screen below a larger monitor.
+  const QList<QRect> stacked{{0, 1024, 640, 480}, {0, 0, 1280, 1024}};
+  EXPECT_EQ(ScreenMostUnder({1, 1044, 624, 442}, stacked), 0);
+  EXPECT_EQ(ScreenMostUnder({1, 532, 1264, 434}, stacked), 1);
+  // Across the edge, by the larger share; on no screen at all, none.
+  EXPECT_EQ(ScreenMostUnder({0, 900, 640, 300}, stacked), 0);
+  EXPECT_EQ(ScreenMostUnder({3426, 69, 1417, 487}, stacked), std::nullopt);
+  EXPECT_EQ(ScreenMostUnder({0, 0, 100, 100}, {}), std::nullopt);
+}
+
+TEST(RoomOnScreen, IsTheAvailableAreaWhereItHoldsAFrameElseTheScreen) {
+  const QRect screen{0, 1080, 1920, 1080};
+  EXPECT_EQ(RoomOnScreen({0, 1112, 1920, 1048}, screen), QRect(0, 1112, 1920, 1048));
+  // A work area that a window manager has not moved with its screen yet.
+  EXPECT_EQ(RoomOnScreen({0, 0, 1920, 1080}, screen), screen);
+  EXPECT_EQ(RoomOnScreen({0, 1080, 1920, 20}, screen), screen);
+  EXPECT_EQ(RoomOnScreen({}, screen), screen);
+}
+
+TEST(PlaceOnScreen, NeverGivesTheWindowNoSize) {
+  const QRect place = PlaceOnScreen(TForm1::kPosition, TForm1::kClientSize, {0, 0, 10, 10}, 16);
+  EXPECT_FALSE(place.isEmpty());
+}
+
 // The window at the scales that laptops' screens and desktops' factors give.
 class ScaledWindow : public WindowTest, public testing::WithParamInterface<double> {
  protected:
