@@ -83,6 +83,10 @@ int main(int argc, char* argv[]) {
            german);
     qputenv(kFontDpi, kOwnFontDpi);
     execv(QCoreApplication::applicationFilePath().toLocal8Bit().constData(), argv);
+    // Only where the program could not start anew: going on would show the window at the
+    // resolution Qt has already taken.
+    std::fputs("nachlasswaage: das Programm ließ sich nicht neu starten\n", stderr);
+    return 1;
   }
 #endif
   // The draws start from the clock, or from the seed the command line gives.

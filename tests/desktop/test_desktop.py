@@ -176,12 +176,12 @@ class Keyboard:
         self._xdotool("mousemove", str(x), str(y), "click", "1")
 
 
-def wait_for_exit(program, what):
+def wait_for_exit(program, what, status=0):
     try:
-        status = program.wait(timeout=15)
+        ended = program.wait(timeout=15)
     except subprocess.TimeoutExpired:
         raise Failure(f"the program did not end after {what}")
-    expect_equal(status, 0, f"exit status after {what}")
+    expect_equal(ended, status, f"exit status after {what}")
 
 
 def mapped_window(desktop):
@@ -1193,6 +1193,18 @@ def qt_options(program_command):
                 check("WIDTH=1417" in size and "HEIGHT=487" in size,
                       f"the window with {what}: {size}")
             close_by_alt_c(desktop, program, window)
+        # Where the start anew for such a resolution fails, the program says so and ends. strace
+        # counts from the first call after its own start of the program.
+        with open(errors, "w") as stderr:
+            program = desktop.start_program(
+                ["strace", "-f", "-o", "/dev/null", "-e", "trace=execve",
+                 "-e", "inject=execve:error=ENOENT:when=1", *program_command], "xcb",
+                traced=True, stdout=stderr, stderr=stderr)
+        wait_for_exit(program, "a start anew that fails", status=1)
+        with open(errors) as said:
+            expect_equal(said.read(), refused("Xft.dpi=10") +
+                         "nachlasswaage: das Programm ließ sich nicht neu starten\n",
+                         "what the program said where it could not start anew")
 
 
 # A screen reader's questions of a table with rows, columns and indices in range, at the edge and
