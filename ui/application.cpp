@@ -14,6 +14,9 @@
 
 #include "ui/classic_style.h"
 #include "ui/controls/accessibility.h"
+#ifdef Q_OS_LINUX
+#include "ui/controls/accessibility_bus_guard.h"
+#endif
 #include "ui/controls/button_keys.h"
 #include "ui/controls/png_icon.h"
 #include "ui/fonts.h"
@@ -43,6 +46,9 @@ void PrepareApplication() {
   // right-to-left language, would mirror the grids' columns under their unmirrored headings.
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   InstallControlAccessibility();
+#ifdef Q_OS_LINUX
+  GuardAccessibilityBus();
+#endif
   InstallButtonKeys();
 #ifdef Q_OS_WIN
   LoadFontsBesideTheProgram();

@@ -13,6 +13,7 @@
 #include "ui/controls/announcer.h"
 #include "ui/controls/bitmap_button.h"
 #include "ui/controls/form_scroll_bars.h"
+#include "ui/controls/line_edit_indent.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/scroll_bar.h"
@@ -242,8 +243,6 @@ void TForm1::CarryBtnClick() {
 // largest smaller size of the same font where it does: so the field keeps its place and size and
 // never shows a number that is not the balance.
 void TForm1::ShowBalance(std::uint32_t balance) {
-  // The edit keeps this much between its frame and the start of its text (Qt's QLineEdit).
-  constexpr int kEditMargin = 2;
   const QString text = Decimal(balance);
   QStyleOptionFrame frame;
   frame.initFrom(Sister1Edit);
@@ -252,7 +251,7 @@ void TForm1::ShowBalance(std::uint32_t balance) {
   const QRect inside = Sister1Edit->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &frame, Sister1Edit)
                            .marginsRemoved(Sister1Edit->textMargins());
-  const int room = inside.width() - kEditMargin;
+  const int room = inside.width() - kLineEditTextIndent;
   QFont font = balanceFont_;
   while (font.pixelSize() > 1 && QFontMetrics(font).boundingRect(text).right() >= room) {
     font.setPixelSize(font.pixelSize() - 1);

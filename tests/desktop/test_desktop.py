@@ -21,7 +21,7 @@ import threading
 import time
 
 from desktop_session import Desktop, Failure, Reader, pump_events, wait_for
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi, Gio, GLib
 
 DENOMINATIONS = [1, 2, 5, 10, 20, 50, 100]
 CAPTIONS = ["Anzahl 1 Euro-Münzen", "Anzahl 2 Euro-Münzen", "Anzahl 5 Euro-Scheine",
@@ -1260,6 +1260,253 @@ def reader_questions(program_command):
         close_by_alt_c(desktop, program, x_window)
 
 
+# Arguments at and around the edges of what a reader may send.
+EDGES = [0, 1, -1, -2, 2, 5, 99, 100, 2 ** 31 - 1, INT_MIN]
+VALUE_EDGES = [0.0, -1.0, 1e308, -1e308, float("inf"), float("-inf"), float("nan")]
+# AT-SPI's text boundaries (char, word start and end, sentence start and end, line start and end)
+# and granularities (char, word, sentence, line, paragraph).
+BOUNDARIES = range(7)
+GRANULARITIES = range(5)
+SCREEN = 0
+
+
+def edge(chance):
+    return chance.choice(EDGES)
+
+
+# Every question of each interface as AT-SPI sends it: (method, signature, arguments from a
+# chance). A property is asked by its Get and, where a reader may set it, its Set. Left out: an
+# action done in range, which would end the program or retry the estate.
+def property_get(interface, name):
+    return ("org.freedesktop.DBus.Properties.Get", "(ss)",
+            lambda c: (f"org.a11y.atspi.{interface}", name))
+
+
+INTERFACE_QUESTIONS = {
+    "Table": [
+        *(property_get("Table", name) for name in (
+            "NRows", "NColumns", "Caption", "Summary", "NSelectedRows", "NSelectedColumns")),
+        *((method, "(ii)", lambda c: (edge(c), edge(c))) for method in (
+            "GetAccessibleAt", "GetIndexAt", "GetRowExtentAt", "GetColumnExtentAt",
+            "IsSelected")),
+        *((method, "(i)", lambda c: (edge(c),)) for method in (
+            "GetRowAtIndex", "GetColumnAtIndex", "GetRowDescription", "GetColumnDescription",
+            "GetRowHeader", "GetColumnHeader", "IsRowSelected", "IsColumnSelected",
+            "AddRowSelection", "AddColumnSelection", "RemoveRowSelection",
+            "RemoveColumnSelection", "GetRowColumnExtentsAtIndex")),
+        ("GetSelectedRows", None, None),
+        ("GetSelectedColumns", None, None),
+    ],
+    "TableCell": [
+        *(property_get("TableCell", name) for name in (
+            "ColumnSpan", "RowSpan", "Position", "Table")),
+        ("GetRowHeaderCells", None, None),
+        ("GetColumnHeaderCells", None, None),
+        ("GetRowColumnSpan", None, None),
+    ],
+    "Selection": [
+        property_get("Selection", "NSelectedChildren"),
+        *((method, "(i)", lambda c: (edge(c),)) for method in (
+            "GetSelectedChild", "SelectChild", "DeselectSelectedChild", "DeselectChild",
+            "IsChildSelected")),
+        ("SelectAll", None, None),
+        ("ClearSelection", None, None),
+    ],
+    "Text": [
+        property_get("Text", "CharacterCount"),
+        property_get("Text", "CaretOffset"),
+        ("GetText", "(ii)", lambda c: (edge(c), edge(c))),
+        ("SetCaretOffset", "(i)", lambda c: (edge(c),)),
+        *((method, "(iu)", lambda c: (edge(c), c.choice(BOUNDARIES))) for method in (
+            "GetTextBeforeOffset", "GetTextAtOffset", "GetTextAfterOffset")),
+        ("GetStringAtOffset", "(iu)", lambda c: (edge(c), c.choice(GRANULARITIES))),
+        ("GetCharacterAtOffset", "(i)", lambda c: (edge(c),)),
+        ("GetAttributeValue", "(is)", lambda c: (edge(c), "font-family")),
+        ("GetAttributes", "(i)", lambda c: (edge(c),)),
+        ("GetAttributeRun", "(ib)", lambda c: (edge(c), c.choice([True, False]))),
+        ("GetDefaultAttributes", None, None),
+        ("GetDefaultAttributeSet", None, None),
+        ("GetCharacterExtents", "(iu)", lambda c: (edge(c), SCREEN)),
+        ("GetOffsetAtPoint", "(iiu)", lambda c: (edge(c), edge(c), SCREEN)),
+        ("GetRangeExtents", "(iiu)", lambda c: (edge(c), edge(c), SCREEN)),
+        ("GetBoundedRanges", "(iiiiuuu)", lambda c: (edge(c), edge(c), edge(c), edge(c), SCREEN,
+                                                     c.choice(range(4)), c.choice(range(4)))),
+        ("GetNSelections", None, None),
+        ("GetSelection", "(i)", lambda c: (edge(c),)),
+        ("AddSelection", "(ii)", lambda c: (edge(c), edge(c))),
+        ("RemoveSelection", "(i)", lambda c: (edge(c),)),
+        ("SetSelection", "(iii)", lambda c: (edge(c), edge(c), edge(c))),
+        ("ScrollSubstringTo", "(iiu)", lambda c: (edge(c), edge(c), 0)),
+        ("ScrollSubstringToPoint", "(iiuii)", lambda c: (edge(c), edge(c), SCREEN, edge(c),
+                                                         edge(c))),
+    ],
+    "EditableText": [
+        ("SetTextContents", "(s)", lambda c: ("x",)),
+        ("InsertText", "(isi)", lambda c: (edge(c), "x", edge(c))),
+        *((method, "(ii)", lambda c: (edge(c), edge(c))) for method in (
+            "CopyText", "CutText", "DeleteText")),
+        ("PasteText", "(i)", lambda c: (edge(c),)),
+    ],
+    "Action": [
+        property_get("Action", "NActions"),
+        *((method, "(i)", lambda c: (edge(c),)) for method in (
+            "GetDescription", "GetName", "GetLocalizedName", "GetKeyBinding")),
+        ("GetActions", None, None),
+        ("DoAction", "(i)", lambda c: (c.choice([-1, 5, 2 ** 31 - 1, INT_MIN]),)),
+    ],
+    "Value": [
+        *(property_get("Value", name) for name in (
+            "MinimumValue", "MaximumValue", "MinimumIncrement", "CurrentValue", "Text")),
+        ("org.freedesktop.DBus.Properties.Set", "(ssv)", lambda c: (
+            "org.a11y.atspi.Value", "CurrentValue", GLib.Variant("d", c.choice(VALUE_EDGES)))),
+    ],
+    "Component": [
+        ("Contains", "(iiu)", lambda c: (edge(c), edge(c), SCREEN)),
+        ("GetAccessibleAtPoint", "(iiu)", lambda c: (edge(c), edge(c), SCREEN)),
+        ("GetExtents", "(u)", lambda c: (SCREEN,)),
+        ("GetPosition", "(u)", lambda c: (SCREEN,)),
+        ("GetSize", None, None),
+        ("GetLayer", None, None),
+        ("GetMDIZOrder", None, None),
+        ("GetAlpha", None, None),
+        ("ScrollTo", "(u)", lambda c: (c.choice(range(7)),)),
+    ],
+    # Questions with arguments missing or of the wrong kind, as a faulty client may send them.
+    "Malformed": [
+        ("org.freedesktop.DBus.Properties.GetAll", "(s)", lambda c: ("org.a11y.atspi.Accessible",)),
+        ("org.freedesktop.DBus.Properties.Get", "(s)", lambda c: ("org.a11y.atspi.Accessible",)),
+        ("org.freedesktop.DBus.Properties.Get", None, None),
+        ("org.a11y.atspi.Accessible.GetChildAtIndex", None, None),
+        ("org.a11y.atspi.Component.Contains", "(i)", lambda c: (edge(c),)),
+        ("org.a11y.atspi.Text.GetText", None, None),
+        ("org.a11y.atspi.Text.GetTextAtOffset", "(s)", lambda c: ("x",)),
+        ("org.a11y.atspi.Table.GetAccessibleAt", "(s)", lambda c: ("x",)),
+        ("org.a11y.atspi.Action.DoAction", None, None),
+    ],
+}
+
+
+EVERY_QUESTION = [(interface, *question) for interface, questions in INTERFACE_QUESTIONS.items()
+                  for question in questions]
+
+
+def accessibility_bus():
+    """A connection of this process's own to the accessibility bus of its session."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 2000,
+                                None).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def reader_fuzz(program_command):
+    """Every question of every interface a reader may send (Table, TableCell, Selection, Text,
+    EditableText, Action, Value, Component), to every object of the window, cells and lines
+    included, whether it has the interface or not, with arguments at the edges; after a retry
+    to the new objects and to those the retry took away. Led by the text questions a reader asks
+    of each edit at and around its ends, by character, word, sentence and line. The program
+    answers each within 5 s, an error being an answer, and lives on. The arguments come from a
+    seed (NACHLASSWAAGE_SEED replays one)."""
+    seed = int(os.environ.get("NACHLASSWAAGE_SEED", "38"))
+    chance = random.Random(seed)
+    with Desktop("x11") as desktop:
+        reader = Reader()
+        program = desktop.start_program(program_command, "xcb")
+        window = Window(reader)
+        x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
+        window.expect_focus(window.scroll_bar, "the scroll bar at start")
+        keys = Keyboard(desktop)
+        bus = accessibility_bus()
+        # The program's own name on the bus, which its objects answer under.
+        name = reader.application().app.bus_name
+        asked = 0
+
+        def ask(where, path, interface, method, signature, arguments):
+            nonlocal asked
+            asked += 1
+            if "." in method:
+                interface, method = method.rsplit(".", 1)
+            else:
+                interface = f"org.a11y.atspi.{interface}"
+            parameters = GLib.Variant(signature, arguments) if signature else None
+            try:
+                bus.call_sync(name, path, interface, method, parameters, None,
+                              Gio.DBusCallFlags.NONE, 5000, None)
+            except GLib.Error as error:
+                # An error is an answer; no reply within the time is none.
+                check(not error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT),
+                      f"seed {seed}, {where}: no answer within 5 s")
+            check(program.poll() is None,
+                  f"seed {seed}, {where}: the program ended, status {program.returncode}")
+
+        def objects():
+            """The window's objects, each by its path, with what a failure calls it."""
+            found, waiting = {}, ["/org/a11y/atspi/accessible/root"]
+            while waiting:
+                path = waiting.pop()
+                if path in found:
+                    continue
+                role = bus.call_sync(name, path, "org.a11y.atspi.Accessible", "GetRoleName",
+                                     None, None, Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+                label = bus.call_sync(name, path, "org.freedesktop.DBus.Properties", "Get",
+                                      GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")),
+                                      None, Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+                found[path] = (role, f"{role} {label!r} ({path})")
+                children = bus.call_sync(name, path, "org.a11y.atspi.Accessible", "GetChildren",
+                                         None, None, Gio.DBusCallFlags.NONE, 5000,
+                                         None).unpack()[0]
+                waiting.extend(child for _, child in children)
+            return found
+
+        keys.key("Return")
+        window.expect_drawn(4)
+        edits = {f"{edit.get_name()!r}": edit.path for edit in (window.count_edit,
+                                                                 window.balance_edit)}
+        before = {}
+        for stage in ("drawn", "retried"):
+            for label, path in edits.items():
+                count = bus.call_sync(name, path, "org.freedesktop.DBus.Properties", "Get",
+                                      GLib.Variant("(ss)", ("org.a11y.atspi.Text",
+                                                            "CharacterCount")),
+                                      None, Gio.DBusCallFlags.NONE, 5000,
+                                      None).unpack()[0]
+                for offset in sorted({-2, -1, 0, 1, count - 1, count, count + 1}):
+                    for boundary in BOUNDARIES:
+                        for method in ("GetTextAtOffset", "GetTextBeforeOffset",
+                                       "GetTextAfterOffset"):
+                            ask(f"{stage}: {method}({offset}, {boundary}) of the edit {label}",
+                                path, "Text", method, "(iu)", (offset, boundary))
+                    for granularity in GRANULARITIES:
+                        ask(f"{stage}: GetStringAtOffset({offset}, {granularity}) of the edit "
+                            f"{label}", path, "Text", "GetStringAtOffset", "(iu)",
+                            (offset, granularity))
+                    # A range from the offset to the text's end, past it or as far as a range goes.
+                    for end in (-1, count, count + 1, 2 ** 31 - 1):
+                        for method in ("GetText", "GetRangeExtents"):
+                            signature, arguments = ("(ii)", (offset, end)) if method == "GetText" \
+                                else ("(iiu)", (offset, end, SCREEN))
+                            ask(f"{stage}: {method}{arguments} of the edit {label}", path, "Text",
+                                method, signature, arguments)
+            found = objects()
+            # The first objects of each role are asked every question, the many more alike
+            # (the cells) a share of them, so that each question still reaches dozens of cells.
+            seen = collections.Counter()
+            for path, (role, label) in {**before, **found}.items():
+                seen[role] += 1
+                asking = EVERY_QUESTION if seen[role] <= 3 else chance.sample(EVERY_QUESTION, 12)
+                for interface, method, signature, arguments in asking:
+                    values = arguments(chance) if arguments else None
+                    ask(f"{stage}: {interface} {method}{values or '()'} of {label}", path,
+                        interface, method, signature, values)
+            before = found
+            keys.key("alt+w")
+            window.expect_retried()
+        print(f"ReaderFuzz: {asked} questions, seed {seed}")
+        close_by_alt_c(desktop, program, x_window)
+
+
 SCENARIOS = {
     "X11Course": x11_course,
     "X11CourseGNOME": lambda program: x11_course(program, "GNOME"),
@@ -1273,6 +1520,7 @@ SCENARIOS = {
     "WaylandCourse": wayland_course,
     "NoSessionBus": no_session_bus,
     "QtOptions": qt_options,
+    "ReaderFuzz": reader_fuzz,
     "ReaderQuestions": reader_questions,
     "ScreenChanges": screen_changes,
     "ScreenArrangements": lambda program: screen_arrangements(program, "xorg-dummy",

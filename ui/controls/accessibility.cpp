@@ -3,9 +3,11 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include "ui/controls/announcer.h"
 #include "ui/controls/item_view_accessible.h"
+#include "ui/controls/line_edit_accessible.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/panel_status_bar.h"
 #include "ui/controls/string_grid.h"
@@ -84,6 +86,13 @@ const Reading kReadings[] = {
     {PanelStatusBar::staticMetaObject,
      [](QWidget* bar) -> QAccessibleInterface* {
        return new StatusBarAccessible(static_cast<PanelStatusBar*>(bar));
+     }},
+    // The window's edits only show a number.
+    {QLineEdit::staticMetaObject,
+     [](QWidget* edit) -> QAccessibleInterface* {
+       return static_cast<QLineEdit*>(edit)->isReadOnly()
+                  ? new LineEditAccessible(static_cast<QLineEdit*>(edit))
+                  : nullptr;
      }},
     {Announcer::staticMetaObject,
      [](QWidget* announcer) -> QAccessibleInterface* {
