@@ -9,10 +9,13 @@
 #include <QStyle>
 #include <QTranslator>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "ui/classic_style.h"
+#include "ui/colours.h"
 #include "ui/controls/accessibility.h"
 #ifdef Q_OS_LINUX
 #include "ui/controls/accessibility_bus_guard.h"
@@ -20,6 +23,9 @@
 #include "ui/controls/button_keys.h"
 #include "ui/controls/png_icon.h"
 #include "ui/fonts.h"
+#ifdef Q_OS_LINUX
+#include "ui/gnome_look.h"
+#endif
 #include "ui/layout_scale.h"
 #include "ui/main_window.h"
 #include "ui/screen_fit.h"
@@ -79,19 +85,27 @@ void ShowMainWindow(TForm1& window) {
 
 namespace {
 
+// What the desktop asks of the layout: its scale factors' fractions, and the person's larger
+// text where Qt does not take it, each a floor.
+struct DesktopWish {
+  const DesktopScale& scale;
+  double textScaling = 1.0;
+
+  double On(const QScreen& screen) const { return std::max(scale.On(screen), textScaling); }
+};
+
 // The layout's scale for the window on the screen.
-double FittingScale(const QScreen& screen, const DesktopScale& desktopScale) {
+double FittingScale(const QScreen& screen, const DesktopWish& wish) {
   return FittingLayoutScale(TForm1::kClientSize, kWindowFont.pixelHeight,
                             screen.availableGeometry().size(), screen.devicePixelRatio(),
-                            desktopScale.On(screen));
+                            wish.On(screen));
 }
 
 // The window laid out for the screen and placed in the room it gives: the top left of its frame
 // at position where the window fits, and with scroll bars where it does not.
-void FitToScreen(TForm1& window, const QScreen& screen, const DesktopScale& desktopScale,
-                 QPoint position) {
+void FitToScreen(TForm1& window, const QScreen& screen, const DesktopWish& wish, QPoint position) {
   const QRect room = RoomOnScreen(screen.availableGeometry(), screen.geometry());
-  window.ShowAtLayoutScaleWithWholeTexts(FittingScale(screen, desktopScale));
+  window.ShowAtLayoutScaleWithWholeTexts(FittingScale(screen, wish));
   const QRect place = PlaceOnScreen(
       position, LayoutScale(window.LayoutScaleFactor()).Size(TForm1::kClientSize), room,
       window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window));
@@ -109,20 +123,21 @@ QScreen& ScreenUnder(const TForm1& window) {
 }
 
 // Fits the window again whenever a screen is added or removed, changes its place, size,
-// available area or text resolution, or the window is moved to another screen. However many
-// such signals come at once, the window is fitted once, after them, to the screens as they then
-// are, on the screen it mostly lies on. A fit leaves the window wholly on that screen, so the
-// next fit finds the same screen and changes nothing: no fit starts another, and the screen
-// change that the fit's own move brings is the screen already fitted to.
-void FollowScreens(TForm1& window, const DesktopScale& desktopScale) {
+// available area or text resolution, or the window is moved to another screen, and whenever the
+// returned function is called. However many such calls come at once, the window is fitted once,
+// after them, to the screens as they then are, on the screen it mostly lies on. A fit leaves the
+// window wholly on that screen, so the next fit finds the same screen and changes nothing: no fit
+// starts another, and the screen change that the fit's own move brings is the screen already
+// fitted to.
+std::function<void()> FollowScreens(TForm1& window, const DesktopWish& wish) {
   auto* follower = new QObject(&window);
   auto fitted = std::make_shared<QPointer<QScreen>>();
   auto pending = std::make_shared<bool>(false);
-  const auto fit = [&window, &desktopScale, fitted, pending] {
+  const auto fit = [&window, &wish, fitted, pending] {
     *pending = false;
     QScreen& screen = ScreenUnder(window);
     *fitted = &screen;
-    FitToScreen(window, screen, desktopScale, window.pos());
+    FitToScreen(window, screen, wish, window.pos());
   };
   const auto schedule = [follower, fit, pending] {
     if (*pending) return;
@@ -147,17 +162,68 @@ void FollowScreens(TForm1& window, const DesktopScale& desktopScale) {
                    [fitted, schedule](QScreen* screen) {
                      if (screen != *fitted) schedule();
                    });
+  return schedule;
 }
+
+#ifdef Q_OS_LINUX
+// GNOME's look as the window takes it: its larger text where Qt does not take it (on X11 Qt has
+// it as Xft.dpi from GNOME's settings daemon), and GTK's high-contrast themes and a theme changed
+// since the start, which Qt 6.4 does not give, as the application's palette. The palette Qt gave
+// at the start stands for a theme as light or as dark as the start's.
+class GnomeLookShown {
+ public:
+  explicit GnomeLookShown(QObject* parent)
+      : look_(new GnomeLook(parent)), atStart_(QGuiApplication::palette()) {}
+
+  const GnomeLook& Look() const { return *look_; }
+
+  double TextScaling() const {
+    return QGuiApplication::platformName() == u"xcb" ? 1.0 : look_->TextScaling();
+  }
+
+  void ShowPalette() const {
+    if (!look_->Answered()) return;
+    const QPalette desktop = look_->HighContrast() ? HighContrastPalette(look_->Dark())
+                             : look_->Dark() == IsDark(atStart_) ? atStart_
+                                                                 : ThemePalette(look_->Dark());
+    if (desktop != QGuiApplication::palette()) QApplication::setPalette(desktop);
+  }
+
+ private:
+  GnomeLook* look_;
+  QPalette atStart_;
+};
+#endif
 
 }  // namespace
 
 int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
   PrepareApplication();
+  DesktopWish wish{desktopScale};
+#ifdef Q_OS_LINUX
+  const GnomeLookShown gnome(qApp);
+  gnome.ShowPalette();
+  wish.textScaling = gnome.TextScaling();
+#endif
   const QScreen& screen = *QGuiApplication::primaryScreen();
   // Made at the scale it is then fitted at, so that it is laid out once.
-  TForm1 Form1(indices, FittingScale(screen, desktopScale));
-  FitToScreen(Form1, screen, desktopScale, TForm1::kPosition);
+  TForm1 Form1(indices, FittingScale(screen, wish));
+#ifdef Q_OS_LINUX
+  Form1.ShowHighContrast(gnome.Look().HighContrast());
+#endif
+  FitToScreen(Form1, screen, wish, TForm1::kPosition);
   ShowMainWindow(Form1);
-  FollowScreens(Form1, desktopScale);
+  const std::function<void()> refit = FollowScreens(Form1, wish);
+#ifdef Q_OS_LINUX
+  // What shows stays: values, focus and scroll position.
+  QObject::connect(&gnome.Look(), &GnomeLook::Changed, &Form1, [&] {
+    gnome.ShowPalette();
+    Form1.ShowHighContrast(gnome.Look().HighContrast());
+    if (wish.textScaling != gnome.TextScaling()) {
+      wish.textScaling = gnome.TextScaling();
+      refit();
+    }
+  });
+#endif
   return QApplication::exec();
 }

@@ -12,6 +12,12 @@ namespace {
 // for them to reach 3:1.
 constexpr double kDisabledCaptionContrast = 3.5;
 
+// The faces of Qt's own light and dark palettes, as its GTK theme gives them.
+constexpr QColor kLightFace{0xef, 0xef, 0xef};
+constexpr QColor kDarkFace{0x32, 0x32, 0x32};
+// Halfway between black and white.
+constexpr QColor kMidGrey{0x80, 0x80, 0x80};
+
 // Below this contrast two colours look the same; Qt's own light grey face has bevel shades
 // of 1.15:1 against it and more.
 constexpr double kSameColour = 1.1;
@@ -72,10 +78,37 @@ QPalette WindowPalette(const QPalette& desktop) {
   return palette;
 }
 
-QColor TextColourOnFace(const QColor& colour, const QFont& font, const QPalette& palette) {
+QColor TextColourOnFace(const QColor& colour, const QFont& font, const QPalette& palette,
+                        bool highContrast) {
   const QColor face = palette.color(QPalette::Window);
-  const double ratio = LargeText(font) ? kLargeTextContrast : kTextContrast;
+  const double ratio = highContrast      ? kEnhancedTextContrast
+                       : LargeText(font) ? kLargeTextContrast
+                                         : kTextContrast;
   if (ContrastRatio(colour, face) >= ratio) return colour;
   const QColor own = colour == clBlack ? palette.color(QPalette::WindowText) : colour;
   return WithContrast(own, face, ratio);
+}
+
+QPalette HighContrastPalette(bool inverse) {
+  const QColor face = inverse ? clBlack : clWhite;
+  const QColor ink = inverse ? clWhite : clBlack;
+  // Every shade in the text's colour: the edges of buttons, fields and groups.
+  QPalette palette(ink, face, ink, ink, ink, ink, face, face, face);
+  palette.setColor(QPalette::Midlight, ink);
+  palette.setColor(QPalette::Shadow, ink);
+  palette.setColor(QPalette::Highlight, ink);
+  palette.setColor(QPalette::HighlightedText, face);
+  // Disabled captions between the two, which the window's palette then makes legible, etched
+  // and edged in the same grey: etched in the text's colour they would look enabled.
+  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                          QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark}) {
+    palette.setColor(QPalette::Disabled, role, kMidGrey);
+  }
+  return palette;
+}
+
+QPalette ThemePalette(bool dark) { return QPalette(dark ? kDarkFace : kLightFace); }
+
+bool IsDark(const QPalette& palette) {
+  return Luminance(palette.color(QPalette::Window)) < Luminance(kMidGrey);
 }

@@ -21,6 +21,19 @@ inline constexpr QColor clRed{255, 0, 0};
 QPalette WindowPalette(const QPalette& desktop);
 
 // A text of the window's own colour, in a font, on the window's face as the palette has it: the
-// colour itself where it is legible there, else the same hue lighter or darker as far as needed.
+// colour itself where it is legible there, else the same hue lighter or darker as far as needed:
+// 4.5:1, 3:1 for large text, and 7:1 for any text where the person has asked for high contrast.
 // Black stands for the window's text, and becomes the desktop's text colour.
-QColor TextColourOnFace(const QColor& colour, const QFont& font, const QPalette& palette);
+QColor TextColourOnFace(const QColor& colour, const QFont& font, const QPalette& palette,
+                        bool highContrast);
+
+// A desktop palette of GTK's HighContrast theme, which Qt does not give: black on white with
+// every edge black; inverse, white on black.
+QPalette HighContrastPalette(bool inverse);
+
+// The desktop palette of a light or a dark theme the desktop changed to while the program runs,
+// which Qt 6.4 does not give either: as Qt makes a palette from its own light or dark grey face.
+QPalette ThemePalette(bool dark);
+
+// Whether a palette's face is dark.
+bool IsDark(const QPalette& palette);

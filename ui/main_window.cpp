@@ -101,8 +101,9 @@ double DrawnWidth(const QWidget& control, const QString& text) {
 }
 
 // Writes a control's text in a colour of the window's own, as legible on the window's face.
-void PaintTextColour(QWidget& control, const QColor& colour, const QPalette& window) {
-  const QColor shown = TextColourOnFace(colour, control.font(), window);
+void PaintTextColour(QWidget& control, const QColor& colour, const QPalette& window,
+                     bool highContrast) {
+  const QColor shown = TextColourOnFace(colour, control.font(), window, highContrast);
   QPalette palette = control.palette();
   // A disabled control keeps its greyed text.
   for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -284,7 +285,13 @@ void TForm1::RetryBtnClick() {
 void TForm1::ShowColours() {
   setPalette(WindowPalette(QApplication::palette()));
   for (const auto& [control, colour] : ownTextColours_)
-    PaintTextColour(*control, colour, palette());
+    PaintTextColour(*control, colour, palette(), highContrast_);
+}
+
+void TForm1::ShowHighContrast(bool highContrast) {
+  if (highContrast == highContrast_) return;
+  highContrast_ = highContrast;
+  ShowColours();
 }
 
 void TForm1::ShowTextColour(QWidget& control, const QColor& colour) {
@@ -294,7 +301,7 @@ void TForm1::ShowTextColour(QWidget& control, const QColor& colour) {
   } else {
     known->colour = colour;
   }
-  PaintTextColour(control, colour, palette());
+  PaintTextColour(control, colour, palette(), highContrast_);
 }
 
 bool TForm1::event(QEvent* event) {

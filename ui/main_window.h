@@ -100,6 +100,10 @@ class TForm1 : public QWidget {
   // Shows Agnes's balance in Sister1Edit, whole at every value the balance can reach.
   void ShowBalance(std::uint32_t balance);
 
+  // Where the person has asked the desktop for high contrast, the window's own text colours
+  // stand out from its face by 7:1.
+  void ShowHighContrast(bool highContrast);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
@@ -137,4 +141,5 @@ class TForm1 : public QWidget {
   QFont balanceFont_;
   // The controls whose text is in a colour of the window's own, with that colour as given.
   std::vector<OwnTextColour> ownTextColours_;
+  bool highContrast_ = false;
 };

@@ -185,7 +185,24 @@ EndSection
                 "-logfile", os.path.join(self.root, "xorg.log")]
 
     def _start_buses(self):
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+        # A session bus that starts no service of the machine's on request: what runs on it is
+        # what the test starts, whatever else is installed (a desktop portal, say).
+        configuration = os.path.join(self.root, "session-bus.conf")
+        with open(configuration, "w") as written:
+            written.write(f"""<busconfig>
+  <type>session</type>
+  <listen>unix:dir={self.runtime}</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>{self._folder("bus-services")}</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+        bus = self._spawn(["dbus-daemon", f"--config-file={configuration}", "--nofork",
+                           "--print-address=1"],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         address = bus.stdout.readline().strip()
         if not address:

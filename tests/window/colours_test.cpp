@@ -97,17 +97,17 @@ TEST(TextColourOnFace, IsTheColourWhereLegibleElseTheDesktopsTextOrTheSameHue) {
   QFont title;
   title.setPixelSize(11);
   const QColor face = dark.color(QPalette::Window);
-  EXPECT_EQ(TextColourOnFace(clBlack, title, dark), dark.color(QPalette::WindowText));
+  EXPECT_EQ(TextColourOnFace(clBlack, title, dark, false), dark.color(QPalette::WindowText));
   for (const auto& [colour, font, ratio] :
        {std::tuple{clGreen, verdict, 3.0}, std::tuple{clRed, verdict, 3.0},
         std::tuple{clGreen, title, 4.5}}) {
-    const QColor shown = TextColourOnFace(colour, font, dark);
+    const QColor shown = TextColourOnFace(colour, font, dark, false);
     EXPECT_GE(ContrastRatio(shown, face), ratio) << colour.name().toStdString();
     EXPECT_EQ(shown.hslHue(), colour.hslHue()) << colour.name().toStdString();
   }
   // Red on the dark face reaches the 3:1 of large text as it is.
-  EXPECT_EQ(TextColourOnFace(clRed, verdict, dark), clRed);
-  EXPECT_NE(TextColourOnFace(clRed, title, dark), clRed);
+  EXPECT_EQ(TextColourOnFace(clRed, verdict, dark, false), clRed);
+  EXPECT_NE(TextColourOnFace(clRed, title, dark, false), clRed);
 }
 
 // A disabled caption stands out from the face by 3:1; the disabled display fields are drawn in
@@ -169,3 +169,52 @@ TEST(WindowPalette, LightsBevelsFromTheTopLeft) {
 }
 
 }  // namespace
+
+// Under GTK's high-contrast themes, light and inverse: every enabled text stands out from the face
+// by 7:1, the window's own text colours too; every edge of a bevel stands out by 3:1; a disabled
+// caption stands out by 3:1 and looks unlike an enabled one.
+TEST(HighContrastPalette, GivesTextsOfSevenToOneAndEdgesThatShow) {
+  QFont caption;
+  caption.setPixelSize(11);
+  QFont verdict;
+  verdict.setPixelSize(32);
+  verdict.setBold(true);
+  for (const bool inverse : {false, true}) {
+    const QPalette window = WindowPalette(HighContrastPalette(inverse));
+    const QColor face = window.color(QPalette::Window);
+    EXPECT_EQ(IsDark(window), inverse);
+    for (const auto text : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      EXPECT_GE(ContrastRatio(window.color(text), face), kEnhancedTextContrast) << text;
+    }
+    for (const auto shade :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+      EXPECT_GE(ContrastRatio(window.color(shade), window.color(QPalette::Button)),
+                kGraphicContrast)
+          << shade;
+    }
+    const QColor disabled = window.color(QPalette::Disabled, QPalette::ButtonText);
+    EXPECT_GE(ContrastRatio(disabled, face), 3.0);
+    EXPECT_GE(ContrastRatio(disabled, window.color(QPalette::ButtonText)), 3.0);
+    EXPECT_NE(window.color(QPalette::Disabled, QPalette::Light),
+              window.color(QPalette::ButtonText));
+    for (const QColor& own : {clGreen, clRed, clNavy, clMaroon, clPurple, clBlack}) {
+      for (const QFont& font : {caption, verdict}) {
+        EXPECT_GE(ContrastRatio(TextColourOnFace(own, font, window, true), face),
+                  kEnhancedTextContrast)
+            << own.name().toStdString() << (inverse ? " inverse" : "");
+      }
+    }
+  }
+}
+
+// A theme changed while the program runs gives a light or a dark face, with legible texts.
+TEST(ThemePalette, IsLightOrDarkWithLegibleTexts) {
+  for (const bool dark : {false, true}) {
+    const QPalette window = WindowPalette(ThemePalette(dark));
+    EXPECT_EQ(IsDark(window), dark);
+    EXPECT_GE(ContrastRatio(window.color(QPalette::WindowText), window.color(QPalette::Window)),
+              kTextContrast);
+    EXPECT_GE(ContrastRatio(window.color(QPalette::Text), window.color(QPalette::Base)),
+              kTextContrast);
+  }
+}

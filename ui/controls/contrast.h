@@ -10,6 +10,8 @@
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kLargeTextContrast = 3.0;
 inline constexpr double kGraphicContrast = 3.0;
+// Any text, where the person has asked for high contrast.
+inline constexpr double kEnhancedTextContrast = 7.0;
 
 // The relative luminance of a colour, 0 for black to 1 for white.
 double Luminance(const QColor& colour);
