@@ -142,9 +142,17 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
   // which holds every factor the desktop asks for, its text resolution included: Qt's own
   // metrics would grow with the text resolution once more.
   constexpr int kClassicPixels = 16;
-  if ((metric == PM_ScrollBarExtent || metric == PM_ButtonIconSize) && widget != nullptr) {
-    const QVariant factor = widget->window()->property(kLayoutScaleProperty);
-    if (factor.isValid()) return LayoutScale(factor.toDouble()).Length(kClassicPixels);
+  const QVariant factor =
+      widget != nullptr ? widget->window()->property(kLayoutScaleProperty) : QVariant();
+  if ((metric == PM_ScrollBarExtent || metric == PM_ButtonIconSize) && factor.isValid()) {
+    return LayoutScale(factor.toDouble()).Length(kClassicPixels);
+  }
+  // Qt's shortest thumb of a scroll bar grows with the text resolution: at the layout scale
+  // instead, as Qt has it at 96 dots an inch.
+  if (metric == PM_ScrollBarSliderMin && factor.isValid()) {
+    const double dpi = option != nullptr ? option->fontMetrics.fontDpi() : widget->logicalDpiX();
+    const double atOwnResolution = QProxyStyle::pixelMetric(metric, option, widget) * 96 / dpi;
+    return LayoutScale(factor.toDouble()).Length(static_cast<int>(std::lround(atOwnResolution)));
   }
   return QProxyStyle::pixelMetric(metric, option, widget);
 }

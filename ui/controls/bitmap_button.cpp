@@ -41,15 +41,16 @@ void BitmapButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
 }
 
-// Images are read only when a larger one is first needed: most screens need none. An icon draws
-// an image smaller to fit, never larger.
+// Images are read only when another size is needed: most screens need none. An icon draws an
+// image smaller to fit, never larger, but a smaller image drawn from a larger one is blurred: the
+// window laid out at a larger scale and then back at its own takes its own image again.
 void BitmapButton::KeepImageSharp() {
   constexpr int kImagePixels = 16;  // the kind's image at factor 1
   constexpr int kLargestFactor = 4;
   const double drawn = iconSize().width() * devicePixelRatioF();
   int factor = 1;
   while (factor < kLargestFactor && kImagePixels * factor < drawn) ++factor;
-  if (factor <= imageFactor_) return;
+  if (factor == imageFactor_) return;
   imageFactor_ = factor;
   setIcon(QIcon(PngImage(QString::fromLatin1(LookOf(kind_).image), factor)));
 }

@@ -29,5 +29,5 @@ class BitmapButton : public QPushButton {
   void KeepImageSharp();
 
   ButtonKind kind_;
-  int imageFactor_ = 1;  // the largest of the kind's images the icon holds, by its factor
+  int imageFactor_ = 1;  // the kind's image the icon holds, by its factor
 };
