@@ -4,7 +4,9 @@
 # (screenshot.png), at twice the pixel density (screenshot@2x.png), with the keyboard focus on the
 # navy grid (screenshot-focus.png), as it opens on a laptop's screen of 1366 x 768
 # (screenshot-1366x768.png), and in the colours Qt gives it under GTK's Adwaita:dark and under a
-# black, white and yellow KDE scheme (screenshot-dark.png, screenshot-high-contrast.png).
+# black, white and yellow KDE scheme (screenshot-dark.png, screenshot-high-contrast.png), and in
+# GNOME's High Contrast and at its Large Text (screenshot-gnome-high-contrast.png,
+# screenshot-gnome-large-text.png).
 #   pictures.sh SCREENSHOT_TOOL OUTPUT_DIR
 set -euo pipefail
 
@@ -20,3 +22,5 @@ QT_SCALE_FACTOR=2 "$tool" "$output/screenshot@2x.png"
 "$tool" "$output/screenshot-1366x768.png" 1366x768
 "$tool" "$output/screenshot-dark.png" AdwaitaDark
 "$tool" "$output/screenshot-high-contrast.png" KdeBlackWhiteAndYellow
+"$tool" "$output/screenshot-gnome-high-contrast.png" high-contrast
+"$tool" "$output/screenshot-gnome-large-text.png" text-scaling=1.5
