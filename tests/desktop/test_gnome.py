@@ -9,8 +9,8 @@ RemoteDesktop interface, pictures come from gnome-screenshot.
 The window, natively on Wayland and through Xwayland, must be what the same build renders
 offscreen in each look (NACHLASSWAAGE_SCREENSHOT_TOOL), found in the picture of the screen:
 GNOME's default; Large Text (1.5) before the start and changed while it runs; the High Contrast
-switch before the start and switched while it runs; the theme changed to Adwaita-dark while it
-runs. A change while it runs must show within 3 s, and what the window shows stays.
+switch before the start and switched while it runs, also under the Dark style (inverse); the
+theme changed to Adwaita-dark while it runs. A change while it runs must show within 3 s, and what the window shows stays.
 
     test_gnome.py PROGRAM
 
@@ -266,6 +266,7 @@ def gnome_session(program_command):
         "large": Look("at Large Text", "text-scaling=1.5", scrolls=True),
         "contrast": Look("in high contrast", "high-contrast"),
         "dark": Look("dark", "dark-theme"),
+        "inverse": Look("in inverse high contrast", "high-contrast-inverse"),
     }
     with GnomeSession() as session:
         for platform, kind in (("wayland", "on Wayland"), ("xcb", "through Xwayland")):
@@ -281,6 +282,14 @@ def gnome_session(program_command):
                 expect(session, looks[look], what)
                 session.setting(schema, key, back)
                 expect(session, looks["default"], f"{kind}, {key} set back to {back}")
+            # High Contrast with GNOME's Dark style: white on black.
+            what = f"{kind}, high-contrast set to true under the dark style"
+            session.setting(INTERFACE, "color-scheme", "prefer-dark")
+            session.setting(A11Y, "high-contrast", "true")
+            expect(session, looks["inverse"], what)
+            session.setting(A11Y, "high-contrast", "false")
+            session.setting(INTERFACE, "color-scheme", "default")
+            expect(session, looks["default"], f"{kind}, high contrast and the dark style set back")
             end(session, program, what)
             for schema, key, value, back, look in (
                     (INTERFACE, "text-scaling-factor", "1.5", "1.0", "large"),
