@@ -114,10 +114,22 @@ class GnomeSession:
         wait_for("the settings daemon's Xft.dpi", lambda: "Xft.dpi" in self.run(
             ["xrdb", "-query"]).stdout, 30)
         self._start_keys()
-        # The shell opens on its overview; Escape leaves it.
-        self.keys("Escape")
-        time.sleep(1)
+        # The shell opens on its overview, where a window shows small: the test leaves it as a
+        # person would, by Escape, and waits until the shell says it has.
+        wait_for("the shell's overview", lambda: self._overview() is not None, 30)
+        wait_for("the shell to leave its overview", lambda: self.keys("Escape") or
+                 time.sleep(0.5) or not self._overview(), 30)
         return self
+
+    def _overview(self):
+        """Whether the shell shows its overview; None while it cannot tell."""
+        try:
+            return self.bus.call_sync(
+                "org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
+                GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")), None,
+                Gio.DBusCallFlags.NONE, 2000, None).unpack()[0]
+        except GLib.Error:
+            return None
 
     def _has(self, name):
         return self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
