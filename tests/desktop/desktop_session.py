@@ -348,19 +348,26 @@ class Reader:
         for reader in list(Reader._all):
             reader.listen()
 
+    @staticmethod
+    def _named(event):
+        """The event's object by role and name; None where it is gone. Asked again where the
+        answer comes later than the bus waits, as on a busy machine."""
+        for _ in range(3):
+            try:
+                return event.source.get_role_name(), event.source.get_name()
+            except GLib.Error as error:
+                said = str(error).lower()
+                if "timeout" not in said and "did not receive a reply" not in said:
+                    return None
+        return None
+
     def _hear(self, event):
-        try:
-            self.heard.append((event.source.get_role_name(), event.source.get_name()))
-        except GLib.Error:
-            pass
+        if named := self._named(event):
+            self.heard.append(named)
 
     def _see(self, event):
-        if not event.detail1:
-            return
-        try:
-            self.shown.append((event.source.get_role_name(), event.source.get_name()))
-        except GLib.Error:
-            pass
+        if event.detail1 and (named := self._named(event)):
+            self.shown.append(named)
 
     def forget(self):
         pump_events(0.05)
