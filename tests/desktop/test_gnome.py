@@ -31,6 +31,9 @@ SCREEN = (1920, 1080)
 # X's keysyms for the keys the course takes.
 KEYSYMS = {"Right": 0xff53, "Return": 0xff0d, "Tab": 0xff09, "Escape": 0xff1b,
            "Alt": 0xffe9, "c": 0x0063}
+# The desktop portal starts its backends before it takes its name, each by D-Bus activation; on
+# a busy machine of two cores that took longer than 30 s.
+PORTAL_SECONDS = 90
 # How long a change the person makes while the program runs may take to show.
 CHANGE_SECONDS = 3
 
@@ -108,9 +111,19 @@ class GnomeSession:
                  30)
         self.spawn(["/usr/libexec/gsd-xsettings"], stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
-        self.spawn(["/usr/libexec/xdg-desktop-portal"], stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
-        wait_for("the desktop portal", lambda: self._has("org.freedesktop.portal.Desktop"), 30)
+        portal_log = os.path.join(self.root, "portal.log")
+        with open(portal_log, "w") as written:
+            self.spawn(["/usr/libexec/xdg-desktop-portal"], stdout=written,
+                       stderr=subprocess.STDOUT)
+        started = time.monotonic()
+        try:
+            wait_for("the desktop portal", lambda: self._has("org.freedesktop.portal.Desktop"),
+                     PORTAL_SECONDS)
+        except Failure as failure:
+            with open(portal_log) as said:
+                raise Failure(f"{failure}; it said: {said.read()[-2000:]}") from None
+        print(f"GnomeSession: the portal answered after {time.monotonic() - started:.1f} s",
+              flush=True)
         wait_for("the settings daemon's Xft.dpi", lambda: "Xft.dpi" in self.run(
             ["xrdb", "-query"]).stdout, 30)
         self._start_keys()
