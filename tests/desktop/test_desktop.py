@@ -1227,16 +1227,23 @@ PLACES = [(0, 0), (99, 1), (100, 0), (0, 2), (0, 5), (-1, 0), (0, -1), (1000, 1)
           (INT_MIN, 0), (0, INT_MIN), (2 ** 31 - 1, 2 ** 31 - 1)]
 
 
+def started_for_a_reader(desktop, program_command):
+    """The program started on the desktop's X server, once its window is mapped with the focus
+    on the scroll bar: the reader, the program, the window as the reader sees it, the X window
+    and the keyboard."""
+    reader = Reader()
+    program = desktop.start_program(program_command, "xcb")
+    window = Window(reader)
+    x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
+    window.expect_focus(window.scroll_bar, "the scroll bar at start")
+    return reader, program, window, x_window, Keyboard(desktop)
+
+
 def reader_questions(program_command):
     """Every table question a reader may ask of the four grids and the two lists, in range and
     out of it, before and after a retry: the program answers each and lives on; Alt+C ends it."""
     with Desktop("x11") as desktop:
-        reader = Reader()
-        program = desktop.start_program(program_command, "xcb")
-        window = Window(reader)
-        x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
-        window.expect_focus(window.scroll_bar, "the scroll bar at start")
-        keys = Keyboard(desktop)
+        reader, program, window, x_window, keys = started_for_a_reader(desktop, program_command)
         grids = {name: reader.find("table", name) for name in (
             "Unsortiertes Feld", "Sortiertes Feld", "Konto Agnes", "Konto Berthe")}
         # Lists are tables of one column to a reader.
@@ -1412,12 +1419,7 @@ def reader_fuzz(program_command):
     seed = int(os.environ.get("NACHLASSWAAGE_SEED", "38"))
     chance = random.Random(seed)
     with Desktop("x11") as desktop:
-        reader = Reader()
-        program = desktop.start_program(program_command, "xcb")
-        window = Window(reader)
-        x_window = wait_for("the mapped window", lambda: mapped_window(desktop))
-        window.expect_focus(window.scroll_bar, "the scroll bar at start")
-        keys = Keyboard(desktop)
+        reader, program, window, x_window, keys = started_for_a_reader(desktop, program_command)
         bus = accessibility_bus()
         # The program's own name on the bus, which its objects answer under.
         name = reader.application().app.bus_name
