@@ -31,8 +31,7 @@ SCREEN = (1920, 1080)
 # X's keysyms for the keys the course takes.
 KEYSYMS = {"Right": 0xff53, "Return": 0xff0d, "Tab": 0xff09, "Escape": 0xff1b,
            "Alt": 0xffe9, "c": 0x0063}
-# The desktop portal starts its backends before it takes its name, each by D-Bus activation; on
-# a busy machine of two cores that took longer than 30 s.
+# How long the desktop portal and each of its backends may take to start on a busy machine.
 PORTAL_SECONDS = 90
 # How long a change the person makes while the program runs may take to show.
 CHANGE_SECONDS = 3
@@ -113,6 +112,14 @@ class GnomeSession:
                    stderr=subprocess.DEVNULL)
         portal_log = os.path.join(self.root, "portal.log")
         with open(portal_log, "w") as written:
+            # The portal's backends started first and awaited by their names: started by the
+            # portal through D-Bus activation, a backend slow to start on a busy machine is given
+            # up after 25 s, and the portal then answers nothing.
+            for backend in ("gnome", "gtk"):
+                self.spawn([f"/usr/libexec/xdg-desktop-portal-{backend}"], stdout=written,
+                           stderr=subprocess.STDOUT)
+                wait_for(f"the portal's {backend} backend", lambda: self._has(
+                    f"org.freedesktop.impl.portal.desktop.{backend}"), PORTAL_SECONDS)
             self.spawn(["/usr/libexec/xdg-desktop-portal"], stdout=written,
                        stderr=subprocess.STDOUT)
         started = time.monotonic()
