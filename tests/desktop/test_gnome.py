@@ -2,7 +2,8 @@
 """The program in a real GNOME session, as Debian 12 ships it: gnome-shell 43, headless, on a
 virtual monitor of 1920 x 1080, with Xwayland, the settings daemon's Xft.dpi for X clients and
 the desktop portal, each on a private session bus, the whole run in namespaces of its own (mount,
-network, processes) with its own home and runtime folders: whatever it starts ends with it.
+network, processes) with its own home and runtime folders and a layer of its own over /tmp:
+whatever it starts ends with it, and nothing it writes stays on the machine.
 Settings are changed with gsettings, as GNOME's Settings changes them; keys go through mutter's
 RemoteDesktop interface, pictures come from gnome-screenshot.
 
@@ -10,7 +11,8 @@ The window, natively on Wayland and through Xwayland, must be what the same buil
 offscreen in each look (NACHLASSWAAGE_SCREENSHOT_TOOL), found in the picture of the screen:
 GNOME's default; Large Text (1.5) before the start and changed while it runs; the High Contrast
 switch before the start and switched while it runs, also under the Dark style (inverse); the
-theme changed to Adwaita-dark while it runs. A change while it runs must show within 3 s, and what the window shows stays.
+theme changed to Adwaita-dark while it runs. A change while it runs must show within 3 s, and
+what the window shows stays.
 
     test_gnome.py PROGRAM
 
@@ -80,19 +82,30 @@ class GnomeSession:
         return address
 
     def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def _start(self):
         # gnome-shell asks the system bus for logind and stays up without it; a bus of the
         # session's kind stands in for the system's.
         self.environment["DBUS_SYSTEM_BUS_ADDRESS"] = self._bus("system")
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = self._bus("session")
         log = open(os.path.join(self.root, "gnome-shell.log"), "w+")
-        self.spawn(["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
-                    f"{SCREEN[0]}x{SCREEN[1]}"], stdout=log, stderr=subprocess.STDOUT)
+        shell = self.spawn(["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
+                            f"{SCREEN[0]}x{SCREEN[1]}"], stdout=log, stderr=subprocess.STDOUT)
 
         def display():
             log.seek(0)
-            for line in log:
+            said = log.read()
+            for line in said.splitlines():
                 if "Using public X11 display" in line:
                     return line.split("display ")[1].split(",")[0]
+            if shell.poll() is not None:
+                raise Failure(f"gnome-shell ended with status {shell.returncode} before it "
+                              f"gave X11 a display; it said: {said[-2000:]}")
             return None
         self.environment["DISPLAY"] = wait_for("Xwayland's display", display, 30)
         # Xwayland lets in the clients that show mutter's cookie.
@@ -334,6 +347,27 @@ def gnome_session(program_command):
                 session.setting(schema, key, back)
 
 
+def private_temporary_folder(layer):
+    """/tmp seen through a layer of the namespace's own, in which no X lock file stands, and a
+    folder of X sockets of its own. mutter takes the first display whose lock names no process
+    it can see and leaves its locks behind when it is killed: written with this namespace's
+    process numbers, which the next run's processes bear again, they would stand in the
+    machine's /tmp as displays in use until mutter, finding 50, gives up and ends."""
+    subprocess.run(["mount", "-t", "tmpfs", "tmpfs", layer], check=True)
+    upper, work = os.path.join(layer, "upper"), os.path.join(layer, "work")
+    os.mkdir(upper)
+    os.mkdir(work)
+    subprocess.run(["mount", "-t", "overlay", "overlay", "-o",
+                    f"lowerdir=/tmp,upperdir={upper},workdir={work}", "/tmp"], check=True)
+    for name in os.listdir("/tmp"):
+        if name.startswith(".X") and name.endswith("-lock"):
+            try:
+                os.unlink(os.path.join("/tmp", name))
+            except PermissionError:
+                pass  # another user's, which mutter passes over as it does outside
+    subprocess.run(["mount", "-t", "tmpfs", "tmpfs", "/tmp/.X11-unix"], check=True)
+
+
 def main():
     if len(sys.argv) < 2:
         print(f"usage: {sys.argv[0]} PROGRAM [ARGUMENT...]", file=sys.stderr)
@@ -345,11 +379,16 @@ def main():
         # Namespaces of the run's own: X's sockets, D-Bus's abstract ones and every process the
         # session starts stay inside and end with it.
         user = [] if os.geteuid() == 0 else ["--user", "--map-root-user"]
-        return subprocess.run(
-            ["unshare", *user, "--mount", "--net", "--pid", "--fork", "--mount-proc",
-             sys.executable, *sys.argv],
-            env=dict(os.environ, NACHLASSWAAGE_GNOME_NAMESPACES="1")).returncode
-    subprocess.run(["mount", "-t", "tmpfs", "tmpfs", "/tmp/.X11-unix"], check=True)
+        layer = tempfile.mkdtemp(prefix="nachlasswaage-gnome-layer-")
+        try:
+            return subprocess.run(
+                ["unshare", *user, "--mount", "--net", "--pid", "--fork", "--mount-proc",
+                 sys.executable, *sys.argv],
+                env=dict(os.environ, NACHLASSWAAGE_GNOME_NAMESPACES="1",
+                         NACHLASSWAAGE_GNOME_LAYER=layer)).returncode
+        finally:
+            os.rmdir(layer)
+    private_temporary_folder(os.environ["NACHLASSWAAGE_GNOME_LAYER"])
     try:
         gnome_session(sys.argv[1:])
     except Failure as failure:
