@@ -24,7 +24,7 @@ using Count = std::uint8_t;     // a number of positions, up to MaxPieces
 inline constexpr Count MaxPieces = 100;
 
 // The seven euro denominations; an index into this table also selects a counter.
-inline constexpr std::array<Value, 7> Denominations{1, 2, 5, 10, 20, 50, 100};
+inline constexpr std::array<Value, kIndexCount> Denominations{1, 2, 5, 10, 20, 50, 100};
 
 // 100 value slots addressed by position 1 to 100. No operation clears them: a slot keeps the
 // last value written, so a shorter estate leaves an earlier, longer estate's values behind.

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// How many denominations there are to choose from: the indices run from 0 to kIndexCount - 1.
+inline constexpr std::uint8_t kIndexCount = 7;
+
 class IndexSource {
  public:
   // Seeds the source from a clock; called once per run.

@@ -1,7 +1,7 @@
 // The program's source of denomination indices: uniform over 0 to 6, from a standard engine.
 //
 // It is seeded from the clock by Randomize; a fixed seed given at construction makes the
-// sequence repeatable for as long as nobody calls Randomize.
+// sequence repeatable for as long as nobody calls Randomize, and the same on every platform.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +18,4 @@ class RandomIndices final : public IndexSource {
 
  private:
   std::mt19937 engine_;
-  std::uniform_int_distribution<unsigned> indices_{0, 6};
 };

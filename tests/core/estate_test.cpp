@@ -7,9 +7,11 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/random_indices.h"
+#include "core/seeded_indices.h"
 #include "scripted_indices.h"
 
 namespace {
@@ -164,6 +166,21 @@ TEST(RandomIndices, RandomizeReseeds) {
     b.push_back(randomized.NextIndex());
   }
   EXPECT_NE(a, b);
+}
+
+// A seed gives a class the same estates on every platform and with every standard library: the
+// first draws of a few seeds, as Linux, Windows and the web page draw them.
+TEST(SeededIndices, ASeedDrawsTheSameIndicesOnEveryPlatform) {
+  const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> cases{
+      {7, {0, 1, 5, 2, 3, 6, 5, 3, 6, 2, 3, 1, 3, 0, 0, 2, 1, 0, 3, 3, 4, 6, 5, 2}},
+      {1958, {4, 0, 4, 1, 1, 3, 4, 1, 5, 4, 6, 3, 6, 4, 0, 6, 5, 4, 3, 3, 2, 3, 2, 4}},
+      {4294967295, {0, 0, 6, 3, 5, 3, 5, 5, 0, 1, 6, 3, 4, 4, 1, 4, 6, 1, 3, 4, 6, 5, 2, 5}}};
+  for (const auto& [seed, first] : cases) {
+    SeededIndices indices(seed);
+    std::vector<std::uint8_t> drawn;
+    for (std::size_t i = 0; i < first.size(); ++i) drawn.push_back(indices.NextIndex());
+    EXPECT_EQ(drawn, first) << "seed " << seed;
+  }
 }
 
 TEST(StartEstateCore, SeedsOnceAndOpensAgnessAccountAtZero) {
