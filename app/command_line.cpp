@@ -128,7 +128,9 @@ std::optional<Reply> CommandLine::Answer(std::span<char* const> arguments) {
       // Qt's options, with one dash or two.
       const std::string_view name = argument.starts_with("--") ? argument.substr(1) : argument;
       const std::string_view bare = name.substr(0, name.find('='));
-      const auto option = std::ranges::find(kQtOptions, bare, &QtOption::name);
+      const auto option =
+          std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                       [bare](const QtOption& known) { return known.name == bare; });
       const bool joined = bare.size() < name.size();
       if (option == std::end(kQtOptions) ||
           (joined && option->takes != Takes::Joined && option->takes != Takes::NextOrJoined) ||

@@ -11,8 +11,13 @@
 #include "core/seeded_indices.h"
 #include "ui/application.h"
 #include "ui/screen_fit.h"
+#ifdef Q_OS_WASM
+#include "ui/web_page.h"
+#endif
 
-#ifdef Q_OS_UNIX
+// A Unix desktop's start: Qt counts a web page's WebAssembly as Unix too.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_WASM)
+#define UNIX_DESKTOP
 #include <unistd.h>
 #endif
 
@@ -41,20 +46,28 @@ void Refuse(const QString& factor, const QLocale& german) {
   std::fputs(line.toUtf8().constData(), stderr);
 }
 
+#ifdef UNIX_DESKTOP
 constexpr char kFontDpi[] = "QT_FONT_DPI";
 constexpr char kOwnFontDpi[] = "96";
+#endif
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   CommandLine commandLine;
   if (const auto reply = commandLine.Answer({argv, static_cast<std::size_t>(argc)})) {
+#ifdef Q_OS_WASM
+    const int status = Say(*reply);
+    TellThePageTheProgramEnded(status);
+    return status;
+#else
     return Say(*reply);
+#endif
   }
   // What only a Unix desktop needs: a display named in the environment, and D-Bus and GTK kept
-  // in check; and below, a text resolution from X resources that may be nonsense. Windows has
-  // none of them.
-#ifdef Q_OS_UNIX
+  // in check; and below, a text resolution from X resources that may be nonsense. Windows and a
+  // web page have none of them.
+#ifdef UNIX_DESKTOP
   if (const auto status = RefuseWithoutDisplay(commandLine)) return *status;
   DoNotStartASessionBus();
   KeepGtkOffTheAccessibilityBus();
@@ -69,7 +82,7 @@ int main(int argc, char* argv[]) {
   qtMessages = qInstallMessageHandler(EndAStartThatFails);
   QApplication application(qtArgumentCount, qtArguments.data());
   qInstallMessageHandler(qtMessages);
-#ifdef Q_OS_UNIX
+#ifdef UNIX_DESKTOP
   // The resolution a desktop gives is read by Qt alone, once, as it starts: the program starts
   // anew with one that Qt takes instead, unless it has already.
   if (const auto dpi = desktopScale.UnmeantDpi(); dpi && qgetenv(kFontDpi) != kOwnFontDpi) {

@@ -9,9 +9,11 @@ bool SumIsEven(const Estate& estate) { return (estate.ValueSum & 1u) == 0; }
 
 void SortValues(Estate& estate, Count count) {
   estate.SortCount = count;
-  std::ranges::copy(estate.ValueArray.UpTo(count), estate.SortedArray.UpTo(count).begin());
+  const auto drawn = estate.ValueArray.UpTo(count);
+  const auto sorted = estate.SortedArray.UpTo(count);
+  std::copy(drawn.begin(), drawn.end(), sorted.begin());
   // For byte values an ascending sort has one result, whichever algorithm makes it.
-  std::ranges::sort(estate.SortedArray.UpTo(count));
+  std::sort(sorted.begin(), sorted.end());
 }
 
 void ResetEstate(Estate& estate) {

@@ -29,6 +29,9 @@
 #include "ui/layout_scale.h"
 #include "ui/main_window.h"
 #include "ui/screen_fit.h"
+#ifdef Q_OS_WASM
+#include "ui/web_page.h"
+#endif
 
 void DoNotStartASessionBus() {
   if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
@@ -56,8 +59,8 @@ void PrepareApplication() {
   GuardAccessibilityBus();
 #endif
   InstallButtonKeys();
-#ifdef Q_OS_WIN
-  LoadFontsBesideTheProgram();
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+  LoadOwnFonts();
 #endif
   // The window's font is the program's: an edit lays out its text with the application's font
   // before it takes its own, which would load one more font for nothing.
@@ -211,8 +214,19 @@ int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
 #ifdef Q_OS_LINUX
   Form1.ShowHighContrast(gnome.Look().HighContrast());
 #endif
+#ifdef Q_OS_WASM
+  // A page shows the window in its top left corner, without a frame or title bar: the page is
+  // its frame.
+  Form1.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  LimitThePageToTheWindow(LayoutScale(wish.On(screen)).Size(TForm1::kClientSize));
+  FitToScreen(Form1, screen, wish, QPoint(0, 0));
+#else
   FitToScreen(Form1, screen, wish, TForm1::kPosition);
+#endif
   ShowMainWindow(Form1);
+#ifdef Q_OS_WASM
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { TellThePageTheProgramEnded(0); });
+#endif
   const std::function<void()> refit = FollowScreens(Form1, wish);
 #ifdef Q_OS_LINUX
   // What shows stays: values, focus and scroll position.

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string_view>
 
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -29,9 +29,13 @@ constexpr StandIn kStandIns[] = {{"MS Sans Serif", "Liberation Sans"},
 
 }  // namespace
 
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+void LoadOwnFonts() {
 #ifdef Q_OS_WIN
-void LoadFontsBesideTheProgram() {
   const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+#else
+  const QDir fonts(QStringLiteral(":/liberation"));
+#endif
   for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
     QFontDatabase::addApplicationFont(fonts.filePath(file));
   }
@@ -39,7 +43,9 @@ void LoadFontsBesideTheProgram() {
 #endif
 
 QFont FontOf(const FontChoice& choice) {
-  const auto standIn = std::ranges::find(kStandIns, choice.family, &StandIn::windows);
+  const auto standIn =
+      std::find_if(std::begin(kStandIns), std::end(kStandIns),
+                   [&choice](const StandIn& known) { return known.windows == choice.family; });
   Q_ASSERT(standIn != std::end(kStandIns));
   QFont font(QString::fromLatin1(standIn->standIn));
   font.setPixelSize(choice.pixelHeight);

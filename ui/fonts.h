@@ -1,6 +1,6 @@
 // The window's fonts: each named after the Windows font the window was laid out with, and
-// drawn with its stand-in, a Liberation font: the system's on Linux, and on Windows, which has
-// none, the program's own, in the folder fonts/ beside it.
+// drawn with its stand-in, a Liberation font: the system's on Linux, and where the system has
+// none, the program's own: on Windows in the folder fonts/ beside it, in a web page built in.
 #pragma once
 
 #include <QFont>
@@ -18,10 +18,9 @@ inline constexpr FontChoice kVerdictFont{"Times New Roman", 32, true, true};
 inline constexpr FontChoice kAccountFont{"Times New Roman", 19, true, true};
 inline constexpr FontChoice kBalanceCaptionFont{"Times New Roman", 16, true, true};
 
-#ifdef Q_OS_WIN
-// Makes the fonts in the folder fonts/ beside the program known to Qt. Call once the
-// QApplication exists.
-void LoadFontsBesideTheProgram();
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+// Makes the program's own fonts known to Qt. Call once the QApplication exists.
+void LoadOwnFonts();
 #endif
 
 // The stand-in font of the choice's size and style.

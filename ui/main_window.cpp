@@ -295,7 +295,9 @@ void TForm1::ShowHighContrast(bool highContrast) {
 }
 
 void TForm1::ShowTextColour(QWidget& control, const QColor& colour) {
-  const auto known = std::ranges::find(ownTextColours_, &control, &OwnTextColour::control);
+  const auto known =
+      std::find_if(ownTextColours_.begin(), ownTextColours_.end(),
+                   [&control](const OwnTextColour& own) { return own.control == &control; });
   if (known == ownTextColours_.end()) {
     ownTextColours_.push_back({&control, colour});
   } else {

@@ -291,7 +291,8 @@ template <class Field>
 using ControlOf = std::remove_pointer_t<std::remove_reference_t<Field>>;
 
 std::size_t IndexOfRow(std::string_view name) {
-  const auto found = std::ranges::find(kControls, name, &ControlRow::name);
+  const auto found = std::find_if(std::begin(kControls), std::end(kControls),
+                                  [name](const ControlRow& row) { return row.name == name; });
   Q_ASSERT(found != std::end(kControls));
   return static_cast<std::size_t>(found - std::begin(kControls));
 }

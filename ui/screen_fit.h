@@ -71,8 +71,13 @@ class DesktopScale {
   std::vector<QString> refused_;
 };
 
-// A frame as desktops draw it round a window: borders and a title bar.
+// A frame as desktops draw it round a window: borders and a title bar. A web page is the
+// window's frame and draws none.
+#ifdef Q_OS_WASM
+inline constexpr QSize kWindowFrame{0, 0};
+#else
 inline constexpr QSize kWindowFrame{16, 38};
+#endif
 
 // The layout's scale on a screen whose available area is available pixels of Qt's, with
 // devicePixelRatio device pixels a pixel. A desktop fraction above 1 is the person's wish for

@@ -188,10 +188,10 @@ def give(keys, step, place_of):
         keys.click_at(*place_of(step[1]))
 
 
-def linux_course(desktop, program_command):
+def linux_course(desktop, program_command, course=COURSE, seed=1):
     """The course on the Linux program: the pictures after each step, the fields, and where each
     button's middle lies from the window's corner."""
-    program = desktop.start_program([*program_command, "--seed", "1"], "xcb",
+    program = desktop.start_program([*program_command, "--seed", str(seed)], "xcb",
                                     desktop={"FONTCONFIG_FILE": FONTS})
     window = Window(Reader())
     keys = Keyboard(desktop)
@@ -204,7 +204,7 @@ def linux_course(desktop, program_command):
     pictures = []
     estate = None
     places = {}
-    for _, step, expect in COURSE:
+    for _, step, expect in course:
         if step:
             give(keys, step, lambda name: (origin[0] + buttons[name][0],
                                            origin[1] + buttons[name][1]))
@@ -251,12 +251,7 @@ def windows_course(desktop, wine, exe, references, places, buttons):
         x, y, width, height = frame_geometry(desktop, x_window)
         expect_equal((width, height), (references[0].width, references[0].height),
                      "the Windows window's size, beside the Linux window's")
-        # The look of each denomination in the Linux window's lists.
-        looks = {}
-        for reference in references:
-            for lines in reference.lines.values():
-                for value, area in lines:
-                    looks.setdefault(value, set()).add(line_ink(reference, area))
+        looks = looks_of(references)
         keys = Keyboard(desktop)
         # Without a window manager the X server gives the keys to the window under the pointer;
         # Wine, unlike Qt, asks for no focus of its own. The pointer rests on the window's margin.
@@ -265,7 +260,8 @@ def windows_course(desktop, wine, exe, references, places, buttons):
         for (what, step, _), reference in zip(COURSE, references):
             if step:
                 give(keys, step, lambda name: (x + buttons[name][0], y + buttons[name][1]))
-            expect_same(desktop, x_window, reference, places, looks, what)
+            expect_same(lambda: Picture(desktop, x_window), reference, places, looks,
+                        f"Windows window after {what}")
         keys.key("alt+c")
         wait_for_exit(program, "Alt+C under Wine")
     except Failure:
@@ -274,14 +270,25 @@ def windows_course(desktop, wine, exe, references, places, buttons):
         raise
 
 
-def expect_same(desktop, x_window, reference, places, looks, what):
-    """Waits until the Windows window shows what the Linux one did after the same step; if it
-    never does, keeps both pictures in the current folder and names the fields that differ."""
+def looks_of(references):
+    """The look of each denomination in the Linux window's lists."""
+    looks = {}
+    for reference in references:
+        for lines in reference.lines.values():
+            for value, area in lines:
+                looks.setdefault(value, set()).add(line_ink(reference, area))
+    return looks
+
+
+def expect_same(picture_now, reference, places, looks, what):
+    """Waits until the picture shows what the Linux window did after the same step (what: "the
+    Windows window after Enter"); if it never does, keeps both pictures in the current folder
+    and names the fields that differ."""
     found = []
 
     def same():
         nonlocal found
-        picture = Picture(desktop, x_window)
+        picture = picture_now()
         found = differences(reference, picture, places)
         if not found:
             lines = read_lines(picture, reference, looks)
@@ -291,11 +298,11 @@ def expect_same(desktop, x_window, reference, places, looks, what):
         return not found
 
     try:
-        wait_for(f"the Windows window after {what} to show what the Linux one did", same, 20, 0.2)
+        wait_for(f"the {what} to show what the Linux one did", same, 20, 0.2)
     except Failure as failure:
-        name = "windows-course-" + what.replace(" ", "-").replace("+", "")
+        name = what.replace(" ", "-").replace("+", "")
         reference.save(f"{name}-linux.png")
-        Picture(desktop, x_window).save(f"{name}-windows.png")
+        picture_now().save(f"{name}.png")
         raise Failure(f"{failure}: {'; '.join(found)} (pictures: {os.getcwd()}/{name}-*.png)")
 
 

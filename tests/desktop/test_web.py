@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+"""The web page (scripts/web) in Debian's Chromium, headless, beside the Linux program. The page
+is served from 127.0.0.1 by a server of the test's own, for the test's time; Chromium is driven
+through Selenium and ChromeDriver, both Debian's (python3-selenium, chromium-driver), which drive
+the machine's own Chromium without a download.
+
+The README's course with ?seed=7 by real keys and clicks in the page, and the same course on the
+Linux program with --seed 7 on an X server of its own: after each step the page's pixels must
+show what the Linux window's did, field by field, as the Windows build's test compares Wine's
+window; both with the Liberation faces the page carries. Then Alt+C ends the program and the page
+says so, and a page whose ?seed= is no seed says what the program says of it.
+
+usage: test_web.py LINUX-PROGRAM SITE-FOLDER
+Skipped (status 77) where the page is not built or Chromium, ChromeDriver or Selenium is missing.
+"""
+
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+from desktop_session import Desktop, Failure, wait_for
+from test_desktop import check, expect_equal
+from test_windows import Picture, expect_count, expect_same, linux_course, looks_of
+
+SKIPPED = 77
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+SEED = 7
+# The browser's window: larger than the program's, whose page then shows it at its own size.
+VIEWPORT = (1600, 900)
+
+# The README's course, the credits by Enter as a visitor of the page gives them.
+COURSE = [
+    ("the start", None, lambda window, estate: expect_count(window, "4")),
+    ("Page Down", ("key", "Next"), lambda window, estate: expect_count(window, "24")),
+    ("Enter", ("key", "Return"), lambda window, estate: window.expect_drawn(24)),
+    ("a click on Sortieren", ("click", "Sortieren"),
+     lambda window, estate: window.expect_sorted(estate)),
+    ("Enter after the sort", ("key", "Return"),
+     lambda window, estate: window.expect_credited(estate, 1)),
+    ("Enter once more", ("key", "Return"),
+     lambda window, estate: window.expect_credited(estate, 2)),
+    ("Alt+W", ("key", "alt+w"), lambda window, estate: window.expect_retried()),
+]
+
+
+class PagePicture(Picture):
+    """The page's pixels, addressed from its corner, where the window stands."""
+
+    def __init__(self, png):
+        self.origin = (0, 0)
+        self.width, self.height = (int(number) for number in subprocess.run(
+            ["identify", "-format", "%w %h", "png:-"], input=png, capture_output=True,
+            check=True).stdout.split())
+        self.raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=png,
+                                  capture_output=True, check=True).stdout
+
+
+class Site:
+    """The site's folder served on 127.0.0.1, on a port the system chooses, until the end."""
+
+    def __init__(self, folder):
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *_):
+                pass
+
+        handler = functools.partial(Quiet, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.address = f"http://127.0.0.1:{self.server.server_port}/"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Browser:
+    """Chromium, headless, with a profile of its own, at one device pixel a CSS pixel."""
+
+    def __init__(self, folder):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in ("--headless=new", f"--window-size={VIEWPORT[0]},{VIEWPORT[1]}",
+                         "--force-device-scale-factor=1", f"--user-data-dir={folder}/profile",
+                         "--no-first-run", "--lang=de",
+                         # WebGL through SwiftShader, the same on every machine, GPU or none.
+                         "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                         *(["--no-sandbox"] if os.geteuid() == 0 else [])):
+            options.add_argument(argument)
+        self.driver = webdriver.Chrome(
+            service=Service(CHROMEDRIVER, log_output=os.path.join(folder, "chromedriver.log")),
+            options=options)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.driver.quit()
+
+    def open(self, address):
+        self.driver.get(address)
+
+    def text(self, element_id):
+        return self.driver.execute_script(
+            "const e = document.getElementById(arguments[0]); return e.hidden ? null : "
+            "e.textContent", element_id)
+
+    def picture(self):
+        return PagePicture(self.driver.get_screenshot_as_png())
+
+    def window_size(self):
+        """The size of the element that holds Qt's screen, in CSS pixels."""
+        return tuple(self.driver.execute_script(
+            "const r = document.getElementById('screen').getBoundingClientRect();"
+            "return [r.width, r.height]"))
+
+    def click_at(self, x, y):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
+
+    def give(self, step, buttons):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        kind, what = step
+        if kind == "click":
+            self.click_at(*buttons[what])
+            return
+        chain = ActionChains(self.driver)
+        if what.startswith("alt+"):
+            chain.key_down(Keys.ALT).send_keys(what[len("alt+"):]).key_up(Keys.ALT)
+        else:
+            chain.send_keys({"Next": Keys.PAGE_DOWN, "Return": Keys.ENTER}[what])
+        chain.perform()
+
+
+def page_course(browser, site, references, places, buttons):
+    browser.open(f"{site.address}?seed={SEED}")
+    wait_for("the program's window in the page",
+             lambda: browser.text("message") is None and browser.window_size()[0] > 0, 60, 0.2)
+    expect_equal(browser.window_size(), (references[0].width, references[0].height),
+                 "the window's size in the page, beside the Linux window's")
+    looks = looks_of(references)
+    # The keys go to the page's canvas, which a click on the window's margin gives them.
+    browser.click_at(4, 4)
+    for (what, step, _), reference in zip(COURSE, references):
+        if step:
+            browser.give(step, buttons)
+        expect_same(browser.picture, reference, places, looks, f"page after {what}")
+    browser.give(("key", "alt+c"), buttons)
+    wait_for("the page to say that the program has ended",
+             lambda: browser.text("saying") == "Die Nachlasswaage ist beendet.", 20, 0.2)
+    check(browser.text("again") == "Neu starten", "the ended page offers no new start")
+
+
+def bad_seed(browser, site, linux_program):
+    """The page with ?seed=abc says, in the page, the line the program says of --seed=abc."""
+    said = subprocess.run([linux_program, "--seed=abc"], capture_output=True, text=True)
+    expected = said.stderr.split("\n\n")[0]
+    browser.open(f"{site.address}?seed=abc")
+    wait_for("the page to say that the program could not start",
+             lambda: browser.text("saying") == "Die Nachlasswaage ließ sich nicht starten.",
+             60, 0.2)
+    expect_equal(browser.text("said"), expected, "what the page says of ?seed=abc")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(f"usage: {sys.argv[0]} LINUX-PROGRAM SITE-FOLDER", file=sys.stderr)
+        return 2
+    linux_program, folder = sys.argv[1:]
+    if not os.path.exists(os.path.join(folder, "index.html")):
+        print(f"WebCourse: skipped: no web page in {folder}; scripts/web makes it (the first "
+              "time with its Qt, about 10 minutes), and scripts/test then keeps it current")
+        return SKIPPED
+    missing = [path for path in (CHROMIUM, CHROMEDRIVER) if not shutil.which(path)]
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        missing.append("Selenium for python3")
+    if missing:
+        print(f"WebCourse: skipped: {', '.join(missing)} missing; scripts/install-deps web "
+              "installs them")
+        return SKIPPED
+    try:
+        with tempfile.TemporaryDirectory(prefix="nachlasswaage-web-") as scratch, \
+                Site(folder) as site, Browser(scratch) as browser:
+            with Desktop("x11") as linux:
+                references, places, buttons = linux_course(linux, [linux_program], COURSE, SEED)
+            page_course(browser, site, references, places, buttons)
+            bad_seed(browser, site, linux_program)
+    except Failure as failure:
+        print(f"WebCourse: FAILED: {failure}", file=sys.stderr)
+        return 1
+    print("WebCourse: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,17 @@
+// The web page the program runs in: the element it gave Qt for its screen is kept no larger than
+// the window, so that the page shows the window at its own size and nothing of the screen beside
+// it, and the page is told when the program has ended, which a page cannot tell of its own.
+// WebAssembly only.
+#pragma once
+
+class QSize;
+
+// Keeps the page's screen element within the size, in the page's pixels: as large as the
+// viewport where that is smaller, so that the window fits a smaller viewport as it fits a smaller
+// screen, and follows it as it changes.
+void LimitThePageToTheWindow(QSize window);
+
+// Tells the page that the program has ended, with its exit status, by the event
+// "nachlasswaage-ended" on the page's window; what the program said on standard error the page
+// has heard already.
+void TellThePageTheProgramEnded(int status);
