@@ -168,6 +168,17 @@ std::function<void()> FollowScreens(TForm1& window, const DesktopWish& wish) {
   return schedule;
 }
 
+// The application's palette for a person's look: the high-contrast one, or the theme's light or
+// dark one; the palette Qt gave at the start where that is as light or as dark as the look's.
+#if defined(Q_OS_LINUX) || defined(Q_OS_WASM)
+void ShowPaletteOfLook(bool highContrast, bool dark, const QPalette& atStart) {
+  const QPalette look = highContrast              ? HighContrastPalette(dark)
+                        : dark == IsDark(atStart) ? atStart
+                                                  : ThemePalette(dark);
+  if (look != QGuiApplication::palette()) QApplication::setPalette(look);
+}
+#endif
+
 #ifdef Q_OS_LINUX
 // GNOME's look as the window takes it: its larger text where Qt does not take it (on X11 Qt has
 // it as Xft.dpi from GNOME's settings daemon), and GTK's high-contrast themes and a theme changed
@@ -185,11 +196,7 @@ class GnomeLookShown {
   }
 
   void ShowPalette() const {
-    if (!look_->Answered()) return;
-    const QPalette desktop = look_->HighContrast() ? HighContrastPalette(look_->Dark())
-                             : look_->Dark() == IsDark(atStart_) ? atStart_
-                                                                 : ThemePalette(look_->Dark());
-    if (desktop != QGuiApplication::palette()) QApplication::setPalette(desktop);
+    if (look_->Answered()) ShowPaletteOfLook(look_->HighContrast(), look_->Dark(), atStart_);
   }
 
  private:
@@ -215,6 +222,14 @@ int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
   Form1.ShowHighContrast(gnome.Look().HighContrast());
 #endif
 #ifdef Q_OS_WASM
+  // The browser's look, as the person set it, and as they change it while the page is open.
+  const QPalette atStart = QGuiApplication::palette();
+  const WebLook web(qApp);
+  const auto showWebLook = [&] {
+    ShowPaletteOfLook(web.HighContrast(), web.Dark(), atStart);
+    Form1.ShowHighContrast(web.HighContrast());
+  };
+  showWebLook();
   // A page shows the window in its top left corner, without a frame or title bar: the page is
   // its frame.
   Form1.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -226,6 +241,7 @@ int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
   ShowMainWindow(Form1);
 #ifdef Q_OS_WASM
   QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { TellThePageTheProgramEnded(0); });
+  QObject::connect(&web, &WebLook::Changed, &Form1, showWebLook);
 #endif
   const std::function<void()> refit = FollowScreens(Form1, wish);
 #ifdef Q_OS_LINUX

@@ -1,9 +1,50 @@
 #include "ui/web_page.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <QSize>
 #include <string>
+
+namespace {
+
+constexpr char kDark[] = "(prefers-color-scheme: dark)";
+constexpr char kForcedColours[] = "(forced-colors: active)";
+constexpr char kMoreContrast[] = "(prefers-contrast: more)";
+
+bool Matches(const char* query) {
+  return emscripten::val::global("window")
+      .call<emscripten::val>("matchMedia", std::string(query))["matches"]
+      .as<bool>();
+}
+
+// The look the browser's change events reach: the program has one.
+WebLook* followed = nullptr;
+
+// Called by the browser with the change event, which says only one query's answer.
+void LookChanged(emscripten::val /*change*/) {
+  if (followed != nullptr) emit followed->Changed();
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(web_look) { emscripten::function("nachlasswaageLookChanged", &LookChanged); }
+
+WebLook::WebLook(QObject* parent) : QObject(parent) {
+  followed = this;
+  const emscripten::val changed = emscripten::val::module_property("nachlasswaageLookChanged");
+  for (const char* query : {kDark, kForcedColours, kMoreContrast}) {
+    emscripten::val::global("window")
+        .call<emscripten::val>("matchMedia", std::string(query))
+        .call<void>("addEventListener", std::string("change"), changed);
+  }
+}
+
+WebLook::~WebLook() { followed = nullptr; }
+
+bool WebLook::HighContrast() const { return Matches(kForcedColours) || Matches(kMoreContrast); }
+
+bool WebLook::Dark() const { return Matches(kDark); }
 
 void LimitThePageToTheWindow(QSize window) {
   // The page hands Qt the elements its screens stand in; the program has one.

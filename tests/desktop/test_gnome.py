@@ -214,15 +214,15 @@ class GnomeSession:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def render(look=None):
-    """The window as the same build renders it offscreen, after the course, in a look: its raw
-    RGB, width and height."""
+def render(look=None, variables=None):
+    """The window as the same build renders it offscreen, after the course, in a look, with the
+    environment's variables and those given: its raw RGB, width and height."""
     with tempfile.TemporaryDirectory() as scratch:
         picture = os.path.join(scratch, "render.png")
         subprocess.run([os.environ["NACHLASSWAAGE_SCREENSHOT_TOOL"], picture,
                         *([look] if look else [])],
-                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), capture_output=True,
-                       check=True)
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen", **(variables or {})),
+                       capture_output=True, check=True)
         size = subprocess.run(["identify", "-format", "%w %h", picture], capture_output=True,
                               text=True, check=True).stdout.split()
         raw = subprocess.run(["convert", picture, "-depth", "8", "rgb:-"], capture_output=True,

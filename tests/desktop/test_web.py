@@ -10,6 +10,12 @@ show what the Linux window's did, field by field, as the Windows build's test co
 window; both with the Liberation faces the page carries. Then Alt+C ends the program and the page
 says so, and a page whose ?seed= is no seed says what the program says of it.
 
+The browser's look: after the screenshot tool's draws (?seed=1958), the page must show what the
+same build renders offscreen (NACHLASSWAAGE_SCREENSHOT_TOOL) in each look as the browser is told
+it (a dark colour scheme, forced colours as Windows' contrast themes give, more contrast), changed
+while the page is open and set before it opens, within 3 s; the browser draws text a little
+otherwise, so that at most 1 pixel in 500 may stand apart from the render's by 3:1.
+
 usage: test_web.py LINUX-PROGRAM SITE-FOLDER
 Skipped (status 77) where the page is not built or Chromium, ChromeDriver or Selenium is missing.
 """
@@ -24,8 +30,9 @@ import tempfile
 import threading
 
 from desktop_session import Desktop, Failure, wait_for
-from test_desktop import check, expect_equal
-from test_windows import Picture, expect_count, expect_same, linux_course, looks_of
+from test_desktop import check, expect_equal, luminance
+from test_gnome import render
+from test_windows import FONTS, Picture, expect_count, expect_same, linux_course, looks_of
 
 SKIPPED = 77
 CHROMIUM = "/usr/bin/chromium"
@@ -47,6 +54,19 @@ COURSE = [
      lambda window, estate: window.expect_credited(estate, 2)),
     ("Alt+W", ("key", "alt+w"), lambda window, estate: window.expect_retried()),
 ]
+
+
+# The screenshot tool's draws and course, given in the page by keys and a click.
+TOOL_SEED = 1958
+TOOL_COURSE = [("key", "Next"), ("key", "Return"), ("click", "Sortieren"), ("key", "Return")]
+# The browser's looks, by the media features it is told, and the screenshot tool's name of each.
+LOOKS = [
+    ("dark-theme", {"prefers-color-scheme": "dark"}),
+    ("high-contrast", {"forced-colors": "active"}),
+    ("high-contrast-inverse", {"forced-colors": "active", "prefers-color-scheme": "dark"}),
+    ("high-contrast", {"prefers-contrast": "more"}),
+]
+CHANGE_SECONDS = 3
 
 
 class PagePicture(Picture):
@@ -124,6 +144,11 @@ class Browser:
             "const r = document.getElementById('screen').getBoundingClientRect();"
             "return [r.width, r.height]"))
 
+    def emulate(self, features):
+        """Tells the page that the person's browser has the media features, and no others."""
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": name, "value": value} for name, value in features.items()]})
+
     def click_at(self, x, y):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
         actions = ActionBuilder(self.driver)
@@ -164,6 +189,69 @@ def page_course(browser, site, references, places, buttons):
     check(browser.text("again") == "Neu starten", "the ended page offers no new start")
 
 
+def apart(picture, rendered):
+    """How many pixels of the window in the page stand apart from the render's by 3:1 or more."""
+    raw, width, height = rendered
+    lightness = {}
+
+    def light(pixel):
+        if pixel not in lightness:
+            lightness[pixel] = luminance(pixel) + 0.05
+        return lightness[pixel]
+
+    count = 0
+    for y in range(height):
+        line = picture.raw[y * picture.width * 3:(y * picture.width + width) * 3]
+        expected = raw[y * width * 3:(y + 1) * width * 3]
+        if line == expected:
+            continue
+        for x in range(0, width * 3, 3):
+            a, b = light(tuple(line[x:x + 3])), light(tuple(expected[x:x + 3]))
+            count += max(a, b) / min(a, b) >= 3
+    return count
+
+
+def expect_look(browser, rendered, what, seconds=CHANGE_SECONDS):
+    raw, width, height = rendered
+    allowed = width * height // 500
+    found = []
+
+    def shows():
+        found.append(apart(browser.picture(), rendered))
+        return found[-1] <= allowed
+
+    try:
+        wait_for(f"the page {what}", shows, seconds, 0.2)
+    except Failure as failure:
+        raise Failure(f"{failure}: {found[-1]} pixels apart from the render, at most {allowed}")
+
+
+def open_after_the_tools_course(browser, site, buttons):
+    browser.open(f"{site.address}?seed={TOOL_SEED}")
+    wait_for("the program's window in the page", lambda: browser.text("message") is None, 60, 0.2)
+    browser.click_at(4, 4)
+    for step in TOOL_COURSE:
+        browser.give(step, buttons)
+
+
+def browser_looks(browser, site, buttons):
+    """The page in each look of the browser, changed while it is open, and set before it opens."""
+    default = render(variables={"FONTCONFIG_FILE": FONTS})
+    renders = {name: render(name, {"FONTCONFIG_FILE": FONTS}) for name, _ in LOOKS}
+    open_after_the_tools_course(browser, site, buttons)
+    expect_look(browser, default, "in the default look after the tool's course", 10)
+    for name, features in LOOKS:
+        browser.emulate(features)
+        expect_look(browser, renders[name], f"{name} once told {features}")
+        browser.emulate({})
+        expect_look(browser, default, f"in the default look once {features} ended")
+    name, features = LOOKS[1]
+    browser.emulate(features)
+    open_after_the_tools_course(browser, site, buttons)
+    expect_look(browser, renders[name], f"{name} where {features} stood before it opened", 10)
+    browser.emulate({})
+
+
 def bad_seed(browser, site, linux_program):
     """The page with ?seed=abc says, in the page, the line the program says of --seed=abc."""
     said = subprocess.run([linux_program, "--seed=abc"], capture_output=True, text=True)
@@ -199,6 +287,7 @@ def main():
             with Desktop("x11") as linux:
                 references, places, buttons = linux_course(linux, [linux_program], COURSE, SEED)
             page_course(browser, site, references, places, buttons)
+            browser_looks(browser, site, buttons)
             bad_seed(browser, site, linux_program)
     except Failure as failure:
         print(f"WebCourse: FAILED: {failure}", file=sys.stderr)
