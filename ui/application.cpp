@@ -233,6 +233,7 @@ int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
   // A page shows the window in its top left corner, without a frame or title bar: the page is
   // its frame.
   Form1.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  TellThePageOnceTheWindowIsPainted(Form1);
   LimitThePageToTheWindow(LayoutScale(wish.On(screen)).Size(TForm1::kClientSize));
   FitToScreen(Form1, screen, wish, QPoint(0, 0));
 #else

@@ -3,7 +3,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <QEvent>
 #include <QSize>
+#include <QWidget>
 #include <string>
 
 namespace {
@@ -25,6 +27,27 @@ WebLook* followed = nullptr;
 void LookChanged(emscripten::val /*change*/) {
   if (followed != nullptr) emit followed->Changed();
 }
+
+void Tell(const char* event, emscripten::val detail) {
+  emscripten::val options = emscripten::val::object();
+  options.set("detail", detail);
+  emscripten::val::global("window").call<void>(
+      "dispatchEvent", emscripten::val::global("CustomEvent").new_(std::string(event), options));
+}
+
+// Tells the page of the window's first paint, and then leaves.
+class FirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      Tell("nachlasswaage-painted", emscripten::val::object());
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 }  // namespace
 
@@ -53,12 +76,12 @@ void LimitThePageToTheWindow(QSize window) {
   style.set("height", "min(100vh, " + std::to_string(window.height()) + "px)");
 }
 
+void TellThePageOnceTheWindowIsPainted(QWidget& window) {
+  window.installEventFilter(new FirstPaint(&window));
+}
+
 void TellThePageTheProgramEnded(int status) {
   emscripten::val detail = emscripten::val::object();
   detail.set("status", status);
-  emscripten::val options = emscripten::val::object();
-  options.set("detail", detail);
-  emscripten::val::global("window").call<void>(
-      "dispatchEvent",
-      emscripten::val::global("CustomEvent").new_(std::string("nachlasswaage-ended"), options));
+  Tell("nachlasswaage-ended", detail);
 }

@@ -1,6 +1,7 @@
 // The web page the program runs in: the element it gave Qt for its screen is kept no larger than
 // the window, so that the page shows the window at its own size and nothing of the screen beside
-// it; the page is told when the program has ended, which a page cannot tell of its own; and the
+// it; the page is told when the window is first painted, so that it shows its loading line until
+// then, and when the program has ended, which a page cannot tell of its own; and the
 // browser's look as the person set it (prefers-color-scheme, forced-colors, prefers-contrast),
 // which Qt 6.4 does not take, is read and followed. WebAssembly only.
 #pragma once
@@ -8,6 +9,7 @@
 #include <QObject>
 
 class QSize;
+class QWidget;
 
 // The browser's look: forced colours (Windows' contrast themes) or more contrast asked for, and
 // a dark colour scheme; Changed where the person changes one while the page is open.
@@ -29,6 +31,9 @@ class WebLook : public QObject {
 // viewport where that is smaller, so that the window fits a smaller viewport as it fits a smaller
 // screen, and follows it as it changes.
 void LimitThePageToTheWindow(QSize window);
+
+// Tells the page, by the event "nachlasswaage-painted", when the window is first painted.
+void TellThePageOnceTheWindowIsPainted(QWidget& window);
 
 // Tells the page that the program has ended, with its exit status, by the event
 // "nachlasswaage-ended" on the page's window; what the program said on standard error the page

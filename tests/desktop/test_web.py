@@ -253,7 +253,8 @@ def browser_looks(browser, site, buttons):
 
 
 def bad_seed(browser, site, linux_program):
-    """The page with ?seed=abc says, in the page, the line the program says of --seed=abc."""
+    """The page with ?seed=abc says, in the page, the line the program says of --seed=abc, and
+    offers a start without the seed, which shows the window."""
     said = subprocess.run([linux_program, "--seed=abc"], capture_output=True, text=True)
     expected = said.stderr.split("\n\n")[0]
     browser.open(f"{site.address}?seed=abc")
@@ -261,6 +262,11 @@ def bad_seed(browser, site, linux_program):
              lambda: browser.text("saying") == "Die Nachlasswaage ließ sich nicht starten.",
              60, 0.2)
     expect_equal(browser.text("said"), expected, "what the page says of ?seed=abc")
+    expect_equal(browser.text("again"), "Ohne Startwert starten", "the button after ?seed=abc")
+    from selenium.webdriver.common.by import By
+    browser.driver.find_element(By.ID, "again").click()
+    wait_for("the program's window in the page, started without the seed",
+             lambda: browser.text("message") is None, 60, 0.2)
 
 
 def main():
