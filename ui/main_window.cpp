@@ -20,6 +20,7 @@
 #include "ui/controls/string_grid.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
+#include "ui/main_window_tables.h"
 
 namespace {
 
@@ -41,24 +42,6 @@ constexpr std::array<std::array<Switch, 5>, 5> kButtonStates{{
     {keep, keep, keep, keep, keep},  // CarryBtnClick: credit as often as you like
     {on, off, off, off, keep},       // RetryBtnClick
 }};
-
-struct Verdict {
-  const char* sum;
-  const char* main;
-  QColor colour;
-};
-
-constexpr Verdict kEven{"... die Gesamtsumme ist gerade",
-                        "... die Schwestern könnten also erben!!!", clGreen};
-constexpr Verdict kOdd{"... die Gesamtsumme ist ungerade", "... das Erbe fällt dem Kloster zu!!!",
-                       clRed};
-
-// Status panel 2k + 1 shows the count of denomination k; the last panel shows the total.
-constexpr int CountPanel(std::size_t denomination) {
-  return 2 * static_cast<int>(denomination) + 1;
-}
-constexpr int kSumPanel = CountPanel(Denominations.size());
-const QString kUnknown = QStringLiteral("?");
 
 QString Decimal(unsigned value) { return QString::number(value); }
 
@@ -208,11 +191,10 @@ void TForm1::ValueBtnClick() {
   MainLabel->show();
   SumLabel->show();
 
-  for (std::size_t k = 0; k < Denominations.size(); ++k) {
-    StatusBar->SetPanelText(CountPanel(k), Decimal(estate_.DenominationCounts[k]));
+  for (std::size_t pair = 0; pair < std::size(kStatusPairs); ++pair) {
+    StatusBar->SetValue(pair, Decimal(kStatusPairs[pair].shows(estate_)));
   }
-  StatusBar->SetPanelText(kSumPanel, Decimal(estate_.ValueSum));
-  announcer_->Announce(DrawnAnnouncement(StatusBar->ReadPanel(kSumPanel), verdict));
+  announcer_->Announce(DrawnAnnouncement(StatusBar->ReadPair(kSumPair), verdict));
 }
 
 void TForm1::SortBtnClick() {
@@ -272,10 +254,9 @@ void TForm1::RetryBtnClick() {
   ListBoxSorted->clear();
   MainLabel->hide();
   SumLabel->hide();
-  for (std::size_t k = 0; k < Denominations.size(); ++k) {
-    StatusBar->SetPanelText(CountPanel(k), kUnknown);
+  for (std::size_t pair = 0; pair < std::size(kStatusPairs); ++pair) {
+    StatusBar->SetValue(pair, QString::fromLatin1(kUnknown));
   }
-  StatusBar->SetPanelText(kSumPanel, kUnknown);
   // The core starts Agnes's balance anew with the estate; her field shows the balance held, while
   // her grid keeps showing the last credit.
   ShowBalance(estate_.Sister1Balance);

@@ -23,6 +23,7 @@
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/main_window.h"
+#include "ui/main_window_tables.h"
 
 namespace {
 
@@ -118,9 +119,9 @@ const ControlRow kControls[] = {
      .text = "EURO"},
     // The verdict labels are sized to their text whenever it is shown.
     {.field = &TForm1::MainLabel,  .name = "MainLabel",  .parent = "GroupBox2", .place = {8, 80, 517, 36},
-     .text = "... die Schwestern könnten also erben!!!", .font = kVerdictFont, .colour = clGreen, .visible = false},
+     .text = kEven.main, .font = kVerdictFont, .colour = kEven.colour, .visible = false},
     {.field = &TForm1::SumLabel,   .name = "SumLabel",   .parent = "GroupBox2", .place = {8, 32, 403, 36},
-     .text = "... die Gesamtsumme ist gerade", .font = kVerdictFont, .visible = false},
+     .text = kEven.sum, .font = kVerdictFont, .visible = false},
     {.field = &TForm1::GroupBox6,  .name = "GroupBox6",  .parent = "GroupBox2", .place = {536, 24, 633, 225},
      .text = "Aufteilungs-Übersicht"},
     {.field = &TForm1::GroupBox7,  .name = "GroupBox7",  .parent = "GroupBox2", .place = {16, 136, 513, 113},
@@ -154,30 +155,14 @@ constexpr const char* kGridColumnHeadings[] = {"Platz", "EURO"};
 constexpr GridSettings kGridSettings{
     .columnHeadings = kGridColumnHeadings, .rows = 100, .rowHeight = 15, .columnWidth = 64};
 
-struct StatusPanelRow {
-  const char* text;
-  int width;
-};
-
-// Captions in the even panels; the odd panels show values and start unknown.
-const StatusPanelRow kStatusPanels[] = {
-    {"Anzahl 1 Euro-Münzen:", 130},
-    {"?", 50},
-    {"Anzahl 2 Euro-Münzen:", 130},
-    {"?", 50},
-    {"Anzahl 5 Euro-Scheine:", 130},
-    {"?", 50},
-    {"Anzahl 10 Euro-Scheine:", 135},
-    {"?", 50},
-    {"Anzahl 20 Euro-Scheine:", 130},
-    {"?", 50},
-    {"Anzahl 50 Euro-Scheine:", 150},
-    {"?", 50},
-    {"Anzahl 100 Euro-Schiene", 150},
-    {"?", 50},
-    {"Summe:", 50},
-    {"?", 50},
-};
+// The status bar's pairs stand side by side within the window's width.
+constexpr int StatusPairsWidth() {
+  int width = 0;
+  for (const StatusPair& pair : kStatusPairs) width += pair.captionWidth + pair.valueWidth;
+  return width;
+}
+static_assert(StatusPairsWidth() <= TForm1::kClientSize.width(),
+              "the status bar's pairs are wider than the window");
 
 // Creates the control of a row's kind. The kinds differ in what they need at birth and in
 // the settings of theirs that the table gives.
@@ -201,11 +186,9 @@ Control* Create(const ControlRow& row, QWidget* parent) {
   } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
     auto* bar = new PanelStatusBar(parent);
     bar->resize(row.place.size());
-    for (std::size_t i = 0; i < std::size(kStatusPanels); ++i) {
-      // Captions stand in the even panels; an odd panel shows the value of the caption before it.
-      const int panel = static_cast<int>(i);
-      bar->AddPanel(QString::fromUtf8(kStatusPanels[i].text), kStatusPanels[i].width,
-                    panel % 2 == 1 ? std::optional(panel - 1) : std::nullopt);
+    for (const StatusPair& pair : kStatusPairs) {
+      bar->AddPair(QString::fromUtf8(pair.caption), pair.captionWidth,
+                   QString::fromLatin1(kUnknown), pair.valueWidth);
     }
     return bar;
   } else if constexpr (std::is_same_v<Control, QFrame>) {
@@ -280,9 +263,11 @@ void ApplyScale(Control& control, const ControlRow& row, const LayoutScale& scal
   } else if constexpr (std::is_same_v<Control, ListBox>) {
     control.SetLineHeight(scale.Length(row.itemHeight));
   } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
-    std::vector<int> widths;
-    for (const StatusPanelRow& panel : kStatusPanels) widths.push_back(scale.Length(panel.width));
-    control.SetPanelWidths(widths);
+    std::vector<PanelStatusBar::Widths> widths;
+    for (const StatusPair& pair : kStatusPairs) {
+      widths.push_back({scale.Length(pair.captionWidth), scale.Length(pair.valueWidth)});
+    }
+    control.SetPairWidths(widths);
   }
 }
 

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "core/seeded_indices.h"
+#include "ui/main_window_tables.h"
 #include "window_fixture.h"
 
 namespace {
@@ -592,16 +593,16 @@ class RandomActions : public WindowTest {
     // The tally and the verdict.
     const bool drawnShown = !model_.drawn.empty();
     int counted = 0;
-    for (std::size_t k = 0; k < 7; ++k) {
-      const QString text = Form().StatusBar->PanelText(static_cast<int>(2 * k + 1));
+    for (std::size_t k = 0; k < Denominations.size(); ++k) {
+      const QString text = Form().StatusBar->Value(k);
       const auto count = std::count(model_.drawn.begin(), model_.drawn.end(), Denominations[k]);
       EXPECT_EQ(text, drawnShown ? QString::number(count) : QStringLiteral("?"))
-          << "panel " << 2 * k + 1;
+          << "the count of " << int{Denominations[k]};
       counted += text.toInt();
     }
     const int sum = std::accumulate(model_.drawn.begin(), model_.drawn.end(), 0);
     EXPECT_EQ(counted, static_cast<int>(model_.drawn.size()));
-    EXPECT_EQ(Form().StatusBar->PanelText(15), drawnShown ? QString::number(sum) : "?");
+    EXPECT_EQ(Form().StatusBar->Value(kSumPair), drawnShown ? QString::number(sum) : "?");
     EXPECT_EQ(Form().MainLabel->isVisible(), drawnShown);
     EXPECT_EQ(Form().SumLabel->isVisible(), drawnShown);
     if (drawnShown) {

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "ui/layout_scale.h"
+#include "ui/main_window_tables.h"
 #include "window_fixture.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_P(ScaledWindow, IsScaledWholeAndItsTextsFit) {
   Key(Qt::Key_Return);
   Click(Form().SortBtn);
   Click(Form().CarryBtn);
-  EXPECT_EQ(Form().StatusBar->PanelText(15), QString::number(Form().EstateRecord().ValueSum));
+  EXPECT_EQ(Form().StatusBar->Value(kSumPair), QString::number(Form().EstateRecord().ValueSum));
   EXPECT_EQ(ClippedTexts(), std::vector<QString>{});
   for (QWidget* control : Form().findChildren<QWidget*>()) {
     if (!control->isVisible() || control->parentWidget() == &Form()) continue;
@@ -354,7 +355,7 @@ TEST_F(WindowTest, AWindowSmallerThanItsControlsScrollsToThem) {
     const QRect client(0, 0, Form().width() - down->width(), Form().height() - across->height());
     return client.contains(QRect(control->mapTo(&Form(), QPoint(0, 0)), control->size()));
   };
-  QWidget* total = Form().StatusBar->findChild<QWidget*>(QStringLiteral("Panel15"));
+  QWidget* total = Form().StatusBar->ReadPanels()[kSumPair];
   EXPECT_FALSE(inView(total));
   across->setValue(across->maximum());
   EXPECT_TRUE(inView(total));
@@ -403,7 +404,7 @@ TEST_F(WindowTest, ATabRoundBringsTheTotalIntoViewAndEndsWhereItBegan) {
       ASSERT_TRUE(across->isVisible());
       ASSERT_EQ(across->value(), 0);
       ASSERT_EQ(down->value(), 0);
-      QWidget* total = Form().StatusBar->findChild<QWidget*>(QStringLiteral("Panel15"));
+      QWidget* total = Form().StatusBar->ReadPanels()[kSumPair];
       const int clientWidth = Form().width() - (down->isVisible() ? down->width() : 0);
       bool totalSeen = false;
       for (int tab = 0; tab < 20; ++tab) {

@@ -1,6 +1,7 @@
 // The course of estates through the window, click by click, against the core's record.
 #include <QPalette>
 
+#include "ui/main_window_tables.h"
 #include "window_fixture.h"
 
 namespace {
@@ -29,14 +30,14 @@ class CourseTest : public WindowTest {
     EXPECT_EQ(Column(Form().StringGridValue, 1), Filled(drawn));
     int counted = 0;
     for (std::size_t k = 0; k < Denominations.size(); ++k) {
-      const QString shown = Form().StatusBar->PanelText(static_cast<int>(2 * k + 1));
+      const QString shown = Form().StatusBar->Value(k);
       EXPECT_EQ(shown, QString::number(Record().DenominationCounts[k])) << "denomination " << k;
       counted += shown.toInt();
     }
     EXPECT_EQ(counted, count);
     int sum = 0;
     for (const QString& line : Lines(Form().ListBoxValue)) sum += line.toInt();
-    EXPECT_EQ(Form().StatusBar->PanelText(15), QString::number(sum));
+    EXPECT_EQ(Form().StatusBar->Value(kSumPair), QString::number(sum));
     EXPECT_EQ(sum, Record().ValueSum);
   }
 
@@ -79,8 +80,8 @@ class CourseTest : public WindowTest {
     }
     EXPECT_FALSE(Form().MainLabel->isVisible());
     EXPECT_FALSE(Form().SumLabel->isVisible());
-    for (int panel = 1; panel < 16; panel += 2) {
-      EXPECT_EQ(Form().StatusBar->PanelText(panel), "?") << "panel " << panel;
+    for (std::size_t pair = 0; pair < std::size(kStatusPairs); ++pair) {
+      EXPECT_EQ(Form().StatusBar->Value(pair), "?") << kStatusPairs[pair].caption;
     }
   }
 };
@@ -143,17 +144,17 @@ TEST_F(CourseTest, DisabledButtonsDoNothing) {
 TEST_F(CourseTest, AnOddTotalIsShownInRedThenAnEvenOneInGreen) {
   Open({1, 2, 2, 2, 100, 100, 100, 2});
   Click(Form().ValueBtn);
-  EXPECT_EQ(Form().StatusBar->PanelText(15), "7");
+  EXPECT_EQ(Form().StatusBar->Value(kSumPair), "7");
   ExpectVerdict(false);
 
   Click(Form().RetryBtn);
   Click(Form().ValueBtn);
   // 302 is even, so the sisters could inherit, although no equal division of it exists.
-  EXPECT_EQ(Form().StatusBar->PanelText(15), "302");
+  EXPECT_EQ(Form().StatusBar->Value(kSumPair), "302");
   ExpectVerdict(true);
-  EXPECT_EQ(Form().StatusBar->PanelText(1), "0") << "a denomination not drawn shows 0";
-  EXPECT_EQ(Form().StatusBar->PanelText(3), "1");
-  EXPECT_EQ(Form().StatusBar->PanelText(13), "3");
+  EXPECT_EQ(Form().StatusBar->Value(0), "0") << "a denomination not drawn shows 0";
+  EXPECT_EQ(Form().StatusBar->Value(1), "1");
+  EXPECT_EQ(Form().StatusBar->Value(6), "3");
 }
 
 TEST_F(CourseTest, SortingTakesTheDrawnCountWhereverTheScrollBarHasMoved) {

@@ -17,62 +17,59 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent), sizeGrip_(new
   setAutoFillBackground(true);
 }
 
-void PanelStatusBar::AddPanel(const QString& text, int width, std::optional<int> captionPanel) {
-  auto* panel = new QLabel(text, this);
-  QString caption;
-  if (captionPanel) {
-    const auto captionIndex = static_cast<std::size_t>(*captionPanel);
-    caption = panels_.at(captionIndex)->text();
-    if (caption.endsWith(u':')) caption.chop(1);
-    panel->setAccessibleName(ReadWithCaption(caption, text));
-    isCaption_.at(captionIndex) = true;
-  }
-  captions_.push_back(caption);
-  isCaption_.push_back(false);
-  panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size()));
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setIndent(2);
+void PanelStatusBar::Place(QLabel& panel, int& left, int width) const {
   // A panel is its width less a gap of two pixels to its right neighbour.
-  panel->setGeometry(panelsWidth_, 2, width - 2, height() - 2);
-  panels_.push_back(panel);
-  panelsWidth_ += width;
+  panel.setGeometry(left, 2, width - 2, height() - 2);
+  left += width;
 }
 
-void PanelStatusBar::SetPanelWidths(const std::vector<int>& widths) {
+void PanelStatusBar::AddPair(const QString& caption, int captionWidth, const QString& value,
+                             int valueWidth) {
+  Pair pair{new QLabel(caption, this), new QLabel(value, this), caption};
+  if (pair.readCaption.endsWith(u':')) pair.readCaption.chop(1);
+  int panel = static_cast<int>(2 * pairs_.size());
+  for (QLabel* label : {pair.caption, pair.value}) {
+    label->setObjectName(QStringLiteral("Panel%1").arg(panel++));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setIndent(2);
+  }
+  pair.value->setAccessibleName(ReadWithCaption(pair.readCaption, value));
+  Place(*pair.caption, panelsWidth_, captionWidth);
+  Place(*pair.value, panelsWidth_, valueWidth);
+  pairs_.push_back(pair);
+}
+
+void PanelStatusBar::SetPairWidths(const std::vector<Widths>& widths) {
   panelsWidth_ = 0;
-  for (std::size_t i = 0; i < panels_.size(); ++i) {
-    panels_[i]->setGeometry(panelsWidth_, 2, widths.at(i) - 2, height() - 2);
-    panelsWidth_ += widths[i];
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    Place(*pairs_[i].caption, panelsWidth_, widths.at(i).caption);
+    Place(*pairs_[i].value, panelsWidth_, widths[i].value);
   }
 }
 
-void PanelStatusBar::SetPanelText(int panel, const QString& text) {
-  const auto index = static_cast<std::size_t>(panel);
-  panels_.at(index)->setText(text);
+void PanelStatusBar::SetValue(std::size_t pair, const QString& value) {
+  pairs_.at(pair).value->setText(value);
   // A new name is announced to assistive technology.
-  if (!captions_[index].isEmpty()) panels_[index]->setAccessibleName(ReadPanel(panel));
+  pairs_[pair].value->setAccessibleName(ReadPair(pair));
 }
 
-QString PanelStatusBar::PanelText(int panel) const {
-  return panels_.at(static_cast<std::size_t>(panel))->text();
-}
+QString PanelStatusBar::Value(std::size_t pair) const { return pairs_.at(pair).value->text(); }
 
-QString PanelStatusBar::ReadPanel(int panel) const {
-  const QString& caption = captions_.at(static_cast<std::size_t>(panel));
-  return caption.isEmpty() ? PanelText(panel) : ReadWithCaption(caption, PanelText(panel));
+QString PanelStatusBar::ReadPair(std::size_t pair) const {
+  return ReadWithCaption(pairs_.at(pair).readCaption, Value(pair));
 }
 
 QWidgetList PanelStatusBar::ReadPanels() const {
   QWidgetList read;
-  for (std::size_t i = 0; i < panels_.size(); ++i) {
-    if (!isCaption_[i]) read.push_back(panels_[i]);
-  }
+  for (const Pair& pair : pairs_) read.push_back(pair.value);
   return read;
 }
 
 void PanelStatusBar::resizeEvent(QResizeEvent* event) {
   const int panelHeight = event->size().height() - 2;
-  for (QLabel* panel : panels_) panel->resize(panel->width(), panelHeight);
+  for (const Pair& pair : pairs_) {
+    for (QLabel* panel : {pair.caption, pair.value}) panel->resize(panel->width(), panelHeight);
+  }
   const QSize grip = sizeGrip_->sizeHint().boundedTo(QSize(panelHeight, panelHeight));
   sizeGrip_->setGeometry(event->size().width() - grip.width(),
                          event->size().height() - grip.height(), grip.width(), grip.height());
