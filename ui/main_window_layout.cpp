@@ -56,7 +56,10 @@ struct ControlRow {
   bool enabled = true;
   bool visible = true;
   ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
-  Range range = {};                          // scroll bars only
+  // Bitmap buttons only: whether Enter clicks it from anywhere in the window, the first of those
+  // enabled in the table's order.
+  bool enterDefault = false;
+  Range range = {};  // scroll bars only
   // Scroll bars only: what the position chooses, which a reader is told with the range; the
   // window shows it by the ends' numbers and the count beside the bar.
   const char* chooses = "";
@@ -82,7 +85,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::ValScB,     .name = "ValScB",     .parent = "GroupBox1", .place = {16, 32, 337, 17},
      .range = {4, 100, 4, 1, 20}, .chooses = "Anzahl der Eurowerte", .accessibleName = "Aktuell"},
     {.field = &TForm1::ValueBtn,   .name = "ValueBtn",   .parent = "GroupBox1", .place = {16, 128, 145, 25},
-     .text = "Eurowerte erstellen", .buttonKind = ButtonKind::bkOK},
+     .text = "Eurowerte erstellen", .buttonKind = ButtonKind::bkOK, .enterDefault = true},
     {.field = &TForm1::StaticText1, .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17},
      .text = "4"},
     {.field = &TForm1::StaticText2, .name = "StaticText2", .parent = "GroupBox1", .place = {328, 56, 22, 17},
@@ -141,7 +144,7 @@ const ControlRow kControls[] = {
     {.field = &TForm1::Sister1Edit, .name = "Sister1Edit", .parent = "GroupBox6", .place = {176, 168, 65, 26},
      .text = "0", .font = kValueFont, .enabled = false, .accessibleName = "Kontostand Agnes"},
     {.field = &TForm1::CarryBtn,   .name = "CarryBtn",   .parent = "GroupBox3", .place = {16, 24, 145, 25},
-     .text = "Gutschrift Agnes Konto", .buttonKind = ButtonKind::bkOK},
+     .text = "Gutschrift Agnes Konto", .buttonKind = ButtonKind::bkOK, .enterDefault = true},
     {.field = &TForm1::RetryBtn,   .name = "RetryBtn",   .parent = "GroupBox3", .place = {16, 56, 145, 25},
      .buttonKind = ButtonKind::bkRetry},
     {.field = &TForm1::CloseBtn,   .name = "CloseBtn",   .parent = "GroupBox3", .place = {16, 88, 145, 25},
@@ -169,7 +172,9 @@ static_assert(StatusPairsWidth() <= TForm1::kClientSize.width(),
 template <class Control>
 Control* Create(const ControlRow& row, QWidget* parent) {
   if constexpr (std::is_same_v<Control, BitmapButton>) {
-    return new BitmapButton(row.buttonKind, QString::fromUtf8(row.text), parent);
+    auto* button = new BitmapButton(row.buttonKind, QString::fromUtf8(row.text), parent);
+    button->SetEnterDefault(row.enterDefault);
+    return button;
   } else if constexpr (std::is_same_v<Control, StringGrid>) {
     return new StringGrid(kGridSettings, parent);
   } else if constexpr (std::is_same_v<Control, ScrollBar>) {

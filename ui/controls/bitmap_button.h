@@ -3,9 +3,9 @@
 // that is at least as large as the button draws it, at the screen's density and the window's
 // scale: made smaller where needed, never blown up.
 //
-// A kind brings a caption where the window gives none ("&Wiederholen", "S&chließen"); an OK
-// button is one of the window's default buttons, and a close button closes its window. How keys
-// and clicks reach the buttons is button_keys.h's.
+// A kind brings a caption where the window gives none ("&Wiederholen", "S&chließen"), and a close
+// button closes its window. Which buttons Enter clicks from anywhere in the window is the
+// window's to say; how keys and clicks reach the buttons is button_keys.h's.
 #pragma once
 
 #include <QPushButton>
@@ -19,8 +19,11 @@ class BitmapButton : public QPushButton {
   // An empty caption takes the kind's own.
   BitmapButton(ButtonKind kind, const QString& caption, QWidget* parent);
 
-  // True for the kinds that Enter may click from anywhere in the window.
-  bool IsDefaultKind() const { return kind_ == ButtonKind::bkOK; }
+  // Whether Enter may click it from anywhere in its window. Not Qt's default button, which the
+  // style would draw with a frame of its own, and which Enter would click before the window's
+  // own rule.
+  void SetEnterDefault(bool enterDefault) { enterDefault_ = enterDefault; }
+  bool IsEnterDefault() const { return enterDefault_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,5 +32,6 @@ class BitmapButton : public QPushButton {
   void KeepImageSharp();
 
   ButtonKind kind_;
+  bool enterDefault_ = false;
   int imageFactor_ = 1;  // the kind's image the icon holds, by its factor
 };

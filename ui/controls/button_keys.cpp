@@ -19,7 +19,7 @@ bool IsEnter(const QKeyEvent& key) {
 BitmapButton* DefaultButton(const QWidget& window, bool& found) {
   found = false;
   for (BitmapButton* button : window.findChildren<BitmapButton*>()) {
-    if (!button->IsDefaultKind()) continue;
+    if (!button->IsEnterDefault()) continue;
     found = true;
     if (button->isEnabled()) return button;
   }

@@ -2,7 +2,7 @@
 // place for every window of the program:
 //
 // - Enter (Return, or the keypad's Enter) on a focused push button clicks it, as Space does.
-//   Anywhere else in a window that has default buttons (BitmapButton::IsDefaultKind), it clicks
+//   Anywhere else in a window that has default buttons (BitmapButton::IsEnterDefault), it clicks
 //   the first of them that is enabled, in the order of the window's controls, or does nothing.
 // - A button's mnemonic, Alt with the underlined letter, clicks it at once, also with Shift held,
 //   without Qt's delay for showing the button pressed; a key press has then done its work when
