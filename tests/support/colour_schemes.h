@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QPalette>
+#include <ostream>
 
 struct Scheme {
   const char* name;
   QRgb windowText, face, light, dark, mid, shadow, text, base, highlight, highlightedText;
   QRgb disabledText;
 };
+
+// A failing case is named by its scheme.
+inline void PrintTo(const Scheme& s, std::ostream* os) { *os << s.name; }
 
 inline QPalette PaletteOf(const Scheme& s) {
   QPalette palette(QColor(s.windowText), QColor(s.face), QColor(s.light), QColor(s.dark),

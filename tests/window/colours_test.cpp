@@ -6,6 +6,7 @@
 
 #include <QFont>
 
+#include "qt_printers.h"
 #include "ui/controls/contrast.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "qt_printers.h"
 #include "scripted_indices.h"
 #include "ui/application.h"
 #include "ui/controls/bitmap_button.h"
@@ -127,7 +128,3 @@ class WindowTest : public testing::Test {
   std::unique_ptr<ScriptedIndices> indices_;
   std::unique_ptr<TForm1> form_;
 };
-
-inline std::ostream& operator<<(std::ostream& os, const QString& text) {
-  return os << '"' << text.toStdString() << '"';
-}
