@@ -366,6 +366,40 @@ def uninstall(wine):
     check(not uninstall_entry(wine), "the program is still in Windows' list of programs")
 
 
+def check_build(installer):
+    """What Windows reads of the program and its installer before it runs them: the program's
+    manifest (its user's own rights, the Windows versions from 7 to 11 it was made for, long
+    paths, UTF-8, and no DPI awareness of its own, which Qt sets), both version resources, and the
+    hardening the Linux build has, as far as MinGW-w64 goes: the stack protector, with the
+    run-time library it needs beside the program, and fitness for a terminal server's sessions."""
+    folder = os.path.join(os.path.dirname(installer), "Nachlasswaage")
+    exe = os.path.join(folder, "nachlasswaage.exe")
+
+    def read(*command):
+        return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+
+    headers = read("x86_64-w64-mingw32-objdump", "-p", exe)
+    check("TERMINAL_SERVICE_AWARE" in headers, "the program is not marked fit for a terminal server")
+    check("__stack_chk_fail" in headers, "the program is built without the stack protector")
+    check(os.path.exists(os.path.join(folder, "libssp-0.dll")),
+          "the stack protector's libssp-0.dll is not beside the program")
+    resources = read("x86_64-w64-mingw32-windres", "-i", exe, "-O", "rc")
+    for wanted, what in (('level=""asInvoker""', "to run with the user's own rights"),
+                         ("longPathAware", "long paths"), (">UTF-8<", "UTF-8 as its code page")):
+        check(wanted in resources, f"the program's manifest does not ask for {what}")
+    check(resources.count("supportedOS") == 4,
+          "the program's manifest does not name Windows 7, 8, 8.1 and 10 to 11")
+    check("<dpiAware" not in resources, "the program's manifest sets a DPI awareness of its own")
+    check("FILEOS 0x40004" in resources and "FILETYPE 0x1" in resources,
+          "the program's version resource does not say it is a Windows program")
+    for name, resource in (("program", resources),
+                           ("installer", read("x86_64-w64-mingw32-windres", "-i", installer,
+                                              "-O", "rc"))):
+        for key in ("CompanyName", "LegalCopyright", "ProductVersion"):
+            check(f'VALUE "{key}", "' in resource and f'VALUE "{key}", ""' not in resource,
+                  f"the {name}'s version resource has no {key}")
+
+
 def main():
     if len(sys.argv) != 3:
         print(f"usage: {sys.argv[0]} LINUX-PROGRAM WINDOWS-INSTALLER", file=sys.stderr)
@@ -380,6 +414,7 @@ def main():
         print("WindowsCourse: skipped: Wine is missing; scripts/install-deps windows installs it")
         return SKIPPED
     try:
+        check_build(installer)
         with Desktop("x11") as linux, Desktop("x11", session_bus=False) as windows:
             # A Windows of its own for the run, set up while the Linux program takes its course:
             # no Wine debugging output, no offer to install Wine's .NET and browser, and no
