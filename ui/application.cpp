@@ -82,7 +82,12 @@ void PrepareApplication() {
 }
 
 void ShowMainWindow(TForm1& window) {
+#ifdef Q_OS_WASM
+  // Qt shows a web page's windows full screen, unless told to show one at its own size.
+  window.showNormal();
+#else
   window.show();
+#endif
   window.activateWindow();
 }
 
@@ -234,7 +239,7 @@ int RunMainWindow(const DesktopScale& desktopScale, IndexSource& indices) {
   // its frame.
   Form1.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   TellThePageOnceTheWindowIsPainted(Form1);
-  LimitThePageToTheWindow(LayoutScale(wish.On(screen)).Size(TForm1::kClientSize));
+  KeepThePageToTheWindow(Form1);
   FitToScreen(Form1, screen, wish, QPoint(0, 0));
 #else
   FitToScreen(Form1, screen, wish, TForm1::kPosition);

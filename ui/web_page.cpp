@@ -35,6 +35,23 @@ void Tell(const char* event, emscripten::val detail) {
       "dispatchEvent", emscripten::val::global("CustomEvent").new_(std::string(event), options));
 }
 
+// Gives the element that holds the page's screen the window's size whenever it changes.
+class WindowSize : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      // The page hands Qt the elements its screens stand in; the program has one.
+      emscripten::val style = emscripten::val::module_property("qtContainerElements")[0]["style"];
+      const QSize size = static_cast<QWidget*>(watched)->frameGeometry().size();
+      style.set("width", std::to_string(size.width()) + "px");
+      style.set("height", std::to_string(size.height()) + "px");
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 // Tells the page of the window's first paint, and then leaves.
 class FirstPaint : public QObject {
  public:
@@ -69,12 +86,7 @@ bool WebLook::HighContrast() const { return Matches(kForcedColours) || Matches(k
 
 bool WebLook::Dark() const { return Matches(kDark); }
 
-void LimitThePageToTheWindow(QSize window) {
-  // The page hands Qt the elements its screens stand in; the program has one.
-  emscripten::val style = emscripten::val::module_property("qtContainerElements")[0]["style"];
-  style.set("width", "min(100vw, " + std::to_string(window.width()) + "px)");
-  style.set("height", "min(100vh, " + std::to_string(window.height()) + "px)");
-}
+void KeepThePageToTheWindow(QWidget& window) { window.installEventFilter(new WindowSize(&window)); }
 
 void TellThePageOnceTheWindowIsPainted(QWidget& window) {
   window.installEventFilter(new FirstPaint(&window));

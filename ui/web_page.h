@@ -1,14 +1,14 @@
-// The web page the program runs in: the element it gave Qt for its screen is kept no larger than
-// the window, so that the page shows the window at its own size and nothing of the screen beside
-// it; the page is told when the window is first painted, so that it shows its loading line until
-// then, and when the program has ended, which a page cannot tell of its own; and the
-// browser's look as the person set it (prefers-color-scheme, forced-colors, prefers-contrast),
-// which Qt 6.4 does not take, is read and followed. WebAssembly only.
+// The web page the program runs in: Qt's screen is as large as the browser's viewport, so that the
+// window fits it as it fits a screen, and the element that holds the screen shows only the
+// window, so that the page shows nothing of the screen beside it; the page is told when the window
+// is first painted, so that it shows its loading line until then, and when the program has ended,
+// which a page cannot tell of its own; and the browser's look as the person set it
+// (prefers-color-scheme, forced-colors, prefers-contrast), which Qt 6.4 does not take, is read and
+// followed. WebAssembly only.
 #pragma once
 
 #include <QObject>
 
-class QSize;
 class QWidget;
 
 // The browser's look: forced colours (Windows' contrast themes) or more contrast asked for, and
@@ -27,10 +27,9 @@ class WebLook : public QObject {
   void Changed();
 };
 
-// Keeps the page's screen element within the size, in the page's pixels: as large as the
-// viewport where that is smaller, so that the window fits a smaller viewport as it fits a smaller
-// screen, and follows it as it changes.
-void LimitThePageToTheWindow(QSize window);
+// Keeps the element that holds the page's screen at the window's size, in the page's pixels, as
+// the window changes it; the window stands in the screen's top left corner.
+void KeepThePageToTheWindow(QWidget& window);
 
 // Tells the page, by the event "nachlasswaage-painted", when the window is first painted.
 void TellThePageOnceTheWindowIsPainted(QWidget& window);

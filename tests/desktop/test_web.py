@@ -8,7 +8,9 @@ The README's course with ?seed=7 by real keys and clicks in the page, and the sa
 Linux program with --seed 7 on an X server of its own: after each step the page's pixels must
 show what the Linux window's did, field by field, as the Windows build's test compares Wine's
 window; both with the Liberation faces the page carries. Then Alt+C ends the program and the page
-says so, and a page whose ?seed= is no seed says what the program says of it.
+says so, and a page whose ?seed= is no seed says what the program says of it. In browser windows
+smaller than the program's, the page shows the window alone, fitted, without scroll bars of its
+own.
 
 The browser's look: after the screenshot tool's draws (?seed=1958), the page must show what the
 same build renders offscreen (NACHLASSWAAGE_SCREENSHOT_TOOL) in each look as the browser is told
@@ -252,6 +254,40 @@ def browser_looks(browser, site, buttons):
     browser.emulate({})
 
 
+# What Qt's WebAssembly platform paints where its screen shows no window.
+SCREEN_BACKGROUND = (51, 51, 51)
+
+
+def smaller_viewports(browser, site):
+    """In a browser window smaller than the program's window, the window fits it as a smaller
+    screen, and the page shows nothing else: no scroll bars of its own over the window's, and
+    nothing of Qt's screen beside the window."""
+    for width, height in ((1280, 800), (800, 480)):
+        browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        browser.open(site.address)
+        wait_for("the program's window in the page", lambda: browser.text("message") is None,
+                 60, 0.2)
+        what = f"in a browser window of {width} x {height}"
+        scrolled = browser.driver.execute_script(
+            "const e = document.documentElement;"
+            "return [e.scrollWidth > innerWidth, e.scrollHeight > innerHeight]")
+        check(scrolled == [False, False], f"the page scrolls {what}, beside the window")
+        # Beside the window: a line or a column of the page mostly in Qt's screen's grey; the
+        # window's text has a few such pixels of its own.
+        picture = browser.picture()
+        grey = bytes(SCREEN_BACKGROUND)
+        rows = [y for y in range(picture.height) if sum(
+            picture.raw[(y * picture.width + x) * 3:(y * picture.width + x) * 3 + 3] == grey
+            for x in range(picture.width)) > picture.width // 2]
+        columns = [x for x in range(picture.width) if sum(
+            picture.raw[(y * picture.width + x) * 3:(y * picture.width + x) * 3 + 3] == grey
+            for y in range(picture.height)) > picture.height // 2]
+        check(not rows and not columns, f"{what}, Qt's screen shows beside the window in "
+              f"{len(rows)} lines and {len(columns)} columns")
+    browser.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def bad_seed(browser, site, linux_program):
     """The page with ?seed=abc says, in the page, the line the program says of --seed=abc, and
     offers a start without the seed, which shows the window."""
@@ -294,6 +330,7 @@ def main():
                 references, places, buttons = linux_course(linux, [linux_program], COURSE, SEED)
             page_course(browser, site, references, places, buttons)
             browser_looks(browser, site, buttons)
+            smaller_viewports(browser, site)
             bad_seed(browser, site, linux_program)
     except Failure as failure:
         print(f"WebCourse: FAILED: {failure}", file=sys.stderr)
