@@ -312,7 +312,7 @@ def main():
     linux_program, folder = sys.argv[1:]
     if not os.path.exists(os.path.join(folder, "index.html")):
         print(f"WebCourse: skipped: no web page in {folder}; scripts/web makes it (the first "
-              "time with its Qt, about 10 minutes), and scripts/test then keeps it current")
+              "time with its Qt, about 8 minutes), and scripts/test then keeps it current")
         return SKIPPED
     missing = [path for path in (CHROMIUM, CHROMEDRIVER) if not shutil.which(path)]
     try:
