@@ -22,7 +22,7 @@ appstreamcli validate --pedantic --no-net "$metainfo"
 ! grep -nE '(https?|ftp)://' "$metainfo" || { echo "the metainfo names an address on the web" >&2; exit 1; }
 grep -q "<release version=\"$2\"" "$metainfo"
 grep -q '<svg' "$share/icons/hicolor/scalable/apps/nachlasswaage.svg"
-for size in 48 256; do
+for size in 16 22 24 32 48 64 128 256 512; do
   file "$share/icons/hicolor/${size}x${size}/apps/nachlasswaage.png" |
     grep -q "PNG image data, $size x $size"
 done

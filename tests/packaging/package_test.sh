@@ -79,8 +79,7 @@ for path in \
   ./usr/share/applications/nachlasswaage.desktop \
   ./usr/share/metainfo/example.nachlasswaage.Nachlasswaage.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/nachlasswaage.svg \
-  ./usr/share/icons/hicolor/48x48/apps/nachlasswaage.png \
-  ./usr/share/icons/hicolor/256x256/apps/nachlasswaage.png; do
+  ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256,512x512}/apps/nachlasswaage.png; do
   grep -qx "$path" <<<"$contents" || { echo "package lacks $path" >&2; exit 1; }
 done
 # Every file dates from the newest changelog entry.
