@@ -34,7 +34,8 @@ import threading
 from desktop_session import Desktop, Failure, wait_for
 from test_desktop import check, expect_equal, luminance
 from test_gnome import render
-from test_windows import FONTS, Picture, expect_count, expect_same, linux_course, looks_of
+from test_windows import COURSE as WINDOWS_COURSE
+from test_windows import FONTS, Picture, expect_same, linux_course, looks_of
 
 SKIPPED = 77
 CHROMIUM = "/usr/bin/chromium"
@@ -43,20 +44,13 @@ SEED = 7
 # The browser's window: larger than the program's, whose page then shows it at its own size.
 VIEWPORT = (1600, 900)
 
-# The README's course, the credits by Enter as a visitor of the page gives them.
-COURSE = [
-    ("the start", None, lambda window, estate: expect_count(window, "4")),
-    ("Page Down", ("key", "Next"), lambda window, estate: expect_count(window, "24")),
-    ("Enter", ("key", "Return"), lambda window, estate: window.expect_drawn(24)),
-    ("a click on Sortieren", ("click", "Sortieren"),
-     lambda window, estate: window.expect_sorted(estate)),
-    ("Enter after the sort", ("key", "Return"),
-     lambda window, estate: window.expect_credited(estate, 1)),
-    ("Enter once more", ("key", "Return"),
-     lambda window, estate: window.expect_credited(estate, 2)),
-    ("Alt+W", ("key", "alt+w"), lambda window, estate: window.expect_retried()),
-]
-
+# The README's course as the Windows build's test takes it, the credits by Enter, as a visitor of
+# the page gives them.
+CREDIT = ("click", "Gutschrift Agnes Konto")
+COURSE = [(what.replace("a click on Gutschrift Agnes Konto", "Enter after the sort")
+           .replace("a second click on it", "Enter once more"),
+           ("key", "Return") if step == CREDIT else step, expect)
+          for what, step, expect in WINDOWS_COURSE]
 
 # The screenshot tool's draws and course, given in the page by keys and a click.
 TOOL_SEED = 1958
