@@ -1,7 +1,10 @@
-"""The Windows build under Wine, beside the Linux program. The Windows installer installs the
-program into a folder of the user's choice, where a file of the user's lies already; the program
-takes the README's course with the same real keys and clicks as the Linux program, each on an X
-server of its own; the uninstaller then removes what the installer put there, and only that.
+"""The Windows build under Wine, beside the Linux program. What Windows reads of the built files
+first: their manifest, version resources and hardening. The Windows installer installs the
+program for all users into a folder of the user's choice, where a file of the user's lies
+already; the program takes the README's course with the same real keys and clicks as the Linux
+program, each on an X server of its own; the list of programs' quiet uninstall then removes what
+the installer put there, and only that, before it ends. Then the same for the user alone, in the
+user's own programs folder.
 
 The Linux window is read through the accessibility bus, as in the desktop tier; a Windows
 program under Wine has no such bridge, so the Windows window is read from its pixels and
@@ -13,6 +16,7 @@ Skipped (status 77) where the Windows build or Wine is missing.
 
 import collections
 import os
+import pwd
 import subprocess
 import sys
 
@@ -306,12 +310,17 @@ def expect_same(picture_now, reference, places, looks, what):
         raise Failure(f"{failure}: {'; '.join(found)} (pictures: {os.getcwd()}/{name}-*.png)")
 
 
-# Where the user installs the program, beside a file of their own, as Windows and as Wine's
-# folders on this machine show it.
+# Where the user installs the program for all users, beside a file of their own, as Windows and
+# as Wine's folders on this machine show it; and what the installer puts there and in the
+# registry for all users or for the user alone.
 FOLDER = r"C:\users\Public\Documents\Nachlasswaage"
 USERS_FILE = "Notizen.txt"
-START_MENU_ENTRY = "ProgramData/Microsoft/Windows/Start Menu/Programs/Nachlasswaage.lnk"
-UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nachlasswaage"
+UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Nachlasswaage"
+START_MENUS = {"AllUsers": r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs",
+               "CurrentUser": r"C:\users\{user}\AppData\Roaming\Microsoft\Windows\Start Menu\Programs"}
+ROOTS = {"AllUsers": "HKLM", "CurrentUser": "HKCU"}
+# The user's own programs folder, where a user without administrator rights installs.
+USERS_PROGRAMS = r"C:\users\{user}\AppData\Local\Programs\Nachlasswaage"
 
 
 def on_drive_c(wine, path):
@@ -326,44 +335,75 @@ def run_wine(wine, *command):
         raise Failure(f"{' '.join(command)} did not end in 120 s under Wine")
 
 
-def uninstall_entry(wine):
-    return run_wine(wine, "reg", "query", UNINSTALL_KEY).returncode == 0
+def windows_user(wine):
+    """The Windows user Wine runs as: the Linux user, by name."""
+    return pwd.getpwuid(os.getuid()).pw_name
 
 
-def install(wine, installer):
-    """Installs silently into FOLDER, where the user's file lies; returns the program's path."""
-    folder = on_drive_c(wine, FOLDER)
-    os.makedirs(folder)
-    with open(os.path.join(folder, USERS_FILE), "w") as notes:
-        notes.write("Meine Notizen\n")
-    installed = run_wine(wine, installer, "/S", f"/D={FOLDER}")
-    expect_equal(installed.returncode, 0, "the installer's exit status")
+def registry_value(wine, mode, name):
+    """A value of the program's entry in the list of programs, or None where there is none."""
+    read = run_wine(wine, "reg", "query", f"{ROOTS[mode]}\\{UNINSTALL_KEY}", "/v", name)
+    if read.returncode != 0:
+        return None
+    line = next((line for line in read.stdout.splitlines() if line.strip().startswith(name)), "")
+    return line.split("REG_SZ", 1)[1].strip() if "REG_SZ" in line else None
+
+
+def install(wine, installer, mode, folder=None):
+    """Installs silently for all users or for the user alone, into the folder where one is
+    given, where the user's file lies; returns the program's path."""
+    if folder:
+        os.makedirs(on_drive_c(wine, folder))
+        with open(os.path.join(on_drive_c(wine, folder), USERS_FILE), "w") as notes:
+            notes.write("Meine Notizen\n")
+    installed = run_wine(wine, installer, "/S", f"/{mode}", *([f"/D={folder}"] if folder else []))
+    expect_equal(installed.returncode, 0, f"the installer's exit status ({mode})")
+    folder = folder or USERS_PROGRAMS.format(user=windows_user(wine))
     for path in ("nachlasswaage.exe", "Deinstallieren.exe", "Qt6Widgets.dll",
                  "plugins/platforms/qwindows.dll", "fonts/LiberationSans-Regular.ttf"):
-        check(os.path.exists(os.path.join(folder, path)), f"the installer left out {path}")
-    check(os.path.exists(os.path.join(wine["WINEPREFIX"], "drive_c", START_MENU_ENTRY)),
-          "the installer made no Start menu entry")
-    check(uninstall_entry(wine), "the installer made no entry in Windows' list of programs")
-    return FOLDER + "\\nachlasswaage.exe"
+        check(os.path.exists(os.path.join(on_drive_c(wine, folder), path)),
+              f"the installer ({mode}) left out {path} in {folder}")
+    start_menu = START_MENUS[mode].format(user=windows_user(wine)) + "\\Nachlasswaage.lnk"
+    check(os.path.exists(on_drive_c(wine, start_menu)),
+          f"the installer ({mode}) made no Start menu entry at {start_menu}")
+    check(registry_value(wine, mode, "DisplayName") == "Nachlasswaage",
+          f"the installer ({mode}) made no entry in {ROOTS[mode]}'s list of programs")
+    other = "CurrentUser" if mode == "AllUsers" else "AllUsers"
+    check(registry_value(wine, other, "DisplayName") is None,
+          f"the installer ({mode}) made an entry in {ROOTS[other]}'s list of programs too")
+    return folder, start_menu
 
 
-def uninstall(wine):
-    """The uninstaller, silently: it copies itself away first and ends at once, and the copy
-    removes the program, its Start menu entry and its entry in the list of programs, and leaves
-    the user's file and the folder that holds it."""
-    folder = on_drive_c(wine, FOLDER)
-    start_menu_entry = os.path.join(wine["WINEPREFIX"], "drive_c", START_MENU_ENTRY)
-    expect_equal(run_wine(wine, f"{FOLDER}\\Deinstallieren.exe", "/S").returncode, 0,
-                 "the uninstaller's exit status")
-
-    def removed():
-        left = set(os.listdir(folder)) - {USERS_FILE} if os.path.isdir(folder) else set()
-        return not left and not os.path.exists(start_menu_entry)
-
-    wait_for("the uninstaller to remove the program and its Start menu entry", removed, 60)
-    check(os.path.exists(os.path.join(folder, USERS_FILE)),
-          "the uninstaller removed the user's file beside the program")
-    check(not uninstall_entry(wine), "the program is still in Windows' list of programs")
+def uninstall(wine, mode, folder, start_menu, users_file):
+    """The list of programs' quiet uninstall, as a deployment tool runs it: when it ends, the
+    program, its Start menu entry and its entry in the list are gone, and the user's file and the
+    folder that holds it stay."""
+    quietly = registry_value(wine, mode, "QuietUninstallString")
+    check(quietly is not None, f"the list of programs has no quiet uninstall ({mode})")
+    batch = on_drive_c(wine, r"C:\uninstall.bat")
+    with open(batch, "w") as written:
+        written.write(quietly + "\r\n")
+    # Waited for as a deployment tool waits, for the process alone: a pipe for its output would
+    # also wait for whatever it leaves running, which has inherited the pipe.
+    try:
+        status = subprocess.run([WINE, "cmd", "/c", r"C:\uninstall.bat"], env=wine,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                timeout=120).returncode
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the quiet uninstall ({mode}) did not end in 120 s")
+    expect_equal(status, 0, f"the quiet uninstall's exit status ({mode})")
+    on_c = on_drive_c(wine, folder)
+    left = set(os.listdir(on_c)) - {USERS_FILE} if os.path.isdir(on_c) else set()
+    check(not left, f"the quiet uninstall ({mode}) ended before it removed {sorted(left)}")
+    check(not os.path.exists(on_drive_c(wine, start_menu)),
+          f"the quiet uninstall ({mode}) left the Start menu entry")
+    check(registry_value(wine, mode, "DisplayName") is None,
+          f"the program is still in the list of programs ({mode})")
+    if users_file:
+        check(os.path.exists(os.path.join(on_c, USERS_FILE)),
+              "the uninstaller removed the user's file beside the program")
+    else:
+        check(not os.path.exists(on_c), f"the quiet uninstall ({mode}) left the folder {folder}")
 
 
 def check_build(installer):
@@ -429,9 +469,14 @@ def main():
                 check(setup.wait(timeout=120) == 0, "wineboot could not set up Wine's Windows")
             except subprocess.TimeoutExpired:
                 raise Failure("wineboot did not set up Wine's Windows in 120 s")
-            exe = install(wine, installer)
-            windows_course(windows, wine, exe, references, places, buttons)
-            uninstall(wine)
+            folder, start_menu = install(wine, installer, "AllUsers", FOLDER)
+            windows_course(windows, wine, folder + "\\nachlasswaage.exe", references, places,
+                           buttons)
+            uninstall(wine, "AllUsers", folder, start_menu, users_file=True)
+            # A pupil's account: for the user alone, into the user's own programs folder. Wine's
+            # user has administrator rights, which the installer then does not use.
+            folder, start_menu = install(wine, installer, "CurrentUser")
+            uninstall(wine, "CurrentUser", folder, start_menu, users_file=False)
     except Failure as failure:
         print(f"WindowsCourse: FAILED: {failure}", file=sys.stderr)
         return 1
