@@ -219,15 +219,24 @@ TEST_F(WindowTest, OnlyALeftClickFocusesAButton) {
 }
 
 // A cleared grid starts at its top again, as the cleared list does.
+// Scrolled two ways: by the keys, which move the current cell to the end, and by clicks on the
+// grid's scroll bar, which leave the current cell at the top, where a retry that only moved the
+// current cell to the top would leave the grid scrolled.
 TEST_F(WindowTest, ARetryTakesTheValueGridsBackToTheirTop) {
   MoveScrollBarTo(100);
   Key(Qt::Key_Return);
   Click(Form().SortBtn);
-  for (StringGrid* grid : {Form().StringGridValue, Form().StringGridSorted}) {
-    Click(grid);
-    Key(Qt::Key_End, Qt::ControlModifier);
-    ASSERT_GT(grid->verticalScrollBar()->value(), 0) << grid->objectName();
+  Click(Form().StringGridValue);
+  Key(Qt::Key_End, Qt::ControlModifier);
+  ASSERT_GT(Form().StringGridValue->verticalScrollBar()->value(), 0);
+  QScrollBar* sortedBar = Form().StringGridSorted->verticalScrollBar();
+  for (int page = 0; page < 3; ++page) {
+    // A click on the track below the thumb scrolls the grid down by a page.
+    QTest::mouseClick(sortedBar, Qt::LeftButton, {},
+                      QPoint(sortedBar->width() / 2, sortedBar->height() - sortedBar->width() - 2));
   }
+  ASSERT_GT(sortedBar->value(), 0);
+  ASSERT_EQ(Form().StringGridSorted->currentIndex().row(), 0);
   Key(Qt::Key_W, Qt::AltModifier);
   MoveScrollBarTo(24);
   Key(Qt::Key_Return);
