@@ -87,75 +87,89 @@ int Say(const Reply& reply) {
   return reply.status;
 }
 
-std::optional<Reply> CommandLine::Answer(std::span<char* const> arguments) {
+// What reading the command line has found so far.
+struct CommandLine::Findings {
   bool help = false;
   bool version = false;
-  std::optional<std::string> fault;  // the first one found
-  const auto found = [&fault](std::string what) {
-    if (!fault) fault = std::move(what);
-  };
   bool seedGiven = false;
-  const auto takeSeed = [&](std::string_view text) {
-    if (seedGiven) return found("--seed ist mehrfach angegeben");
-    seedGiven = true;
-    seed_ = SeedOf(text);
-    if (!seed_) found(Quoted(text) + " ist kein Startwert von 0 bis 4294967295 (--seed)");
-  };
+  bool optionsEnded = false;         // after "--"
+  std::optional<std::string> fault;  // the first one found
 
+  void Found(std::string what) {
+    if (!fault) fault = std::move(what);
+  }
+};
+
+std::optional<Reply> CommandLine::Answer(std::span<char* const> arguments) {
+  Findings findings;
   forQt_.clear();
   if (!arguments.empty()) forQt_.push_back(arguments.front());
-  bool optionsEnded = false;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    const bool last = i + 1 == arguments.size();
-    if (optionsEnded || !argument.starts_with('-') || argument == "-") {
-      found("unerwartetes Argument " + Quoted(argument));
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "-h" || argument == "--help") {
-      help = true;
-    } else if (argument == "-v" || argument == "--version") {
-      version = true;
-    } else if (argument == "--seed") {
-      if (last) {
-        found("--seed braucht einen Startwert von 0 bis 4294967295");
-      } else {
-        takeSeed(arguments[++i]);
-      }
-    } else if (argument.starts_with("--seed=")) {
-      takeSeed(argument.substr(std::string_view("--seed=").size()));
-    } else {
-      // Qt's options, with one dash or two.
-      const std::string_view name = argument.starts_with("--") ? argument.substr(1) : argument;
-      const std::string_view bare = name.substr(0, name.find('='));
-      const auto option =
-          std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
-                       [bare](const QtOption& known) { return known.name == bare; });
-      const bool joined = bare.size() < name.size();
-      if (option == std::end(kQtOptions) ||
-          (joined && option->takes != Takes::Joined && option->takes != Takes::NextOrJoined) ||
-          (!joined && option->takes == Takes::Joined)) {
-        found("unbekannte Option " + Quoted(argument));
-        continue;
-      }
-      const bool takesNext = !joined && option->takes != Takes::Nothing;
-      if (takesNext && last) {
-        found(std::string(argument) + " braucht einen Wert");
-        break;
-      }
-      if (option->name == "-platform" || option->name == "-display") namesADisplay_ = true;
-      if (!option->changesTheLook) {
-        forQt_.push_back(arguments[i]);
-        if (takesNext) forQt_.push_back(arguments[i + 1]);
-      }
-      if (takesNext) ++i;
-    }
+  for (std::size_t i = 1; i < arguments.size();) i = Take(arguments, i, findings);
+  if (findings.help) return Reply{0, kHelp, ""};
+  if (findings.version) return Reply{0, "nachlasswaage " NACHLASSWAAGE_VERSION "\n", ""};
+  if (findings.fault) {
+    return Reply{kWrongUse, "", "nachlasswaage: " + *findings.fault + "\n\n" + kHelp};
   }
-
-  if (help) return Reply{0, kHelp, ""};
-  if (version) return Reply{0, "nachlasswaage " NACHLASSWAAGE_VERSION "\n", ""};
-  if (fault) return Reply{kWrongUse, "", "nachlasswaage: " + *fault + "\n\n" + kHelp};
   return std::nullopt;
+}
+
+std::size_t CommandLine::Take(std::span<char* const> arguments, std::size_t i, Findings& findings) {
+  const std::string_view argument = arguments[i];
+  if (findings.optionsEnded || !argument.starts_with('-') || argument == "-") {
+    findings.Found("unerwartetes Argument " + Quoted(argument));
+  } else if (argument == "--") {
+    findings.optionsEnded = true;
+  } else if (argument == "-h" || argument == "--help") {
+    findings.help = true;
+  } else if (argument == "-v" || argument == "--version") {
+    findings.version = true;
+  } else if (argument == "--seed") {
+    if (i + 1 == arguments.size()) {
+      findings.Found("--seed braucht einen Startwert von 0 bis 4294967295");
+    } else {
+      TakeSeed(arguments[++i], findings);
+    }
+  } else if (argument.starts_with("--seed=")) {
+    TakeSeed(argument.substr(std::string_view("--seed=").size()), findings);
+  } else {
+    return TakeQtOption(arguments, i, findings);
+  }
+  return i + 1;
+}
+
+void CommandLine::TakeSeed(std::string_view text, Findings& findings) {
+  if (findings.seedGiven) return findings.Found("--seed ist mehrfach angegeben");
+  findings.seedGiven = true;
+  seed_ = SeedOf(text);
+  if (!seed_) findings.Found(Quoted(text) + " ist kein Startwert von 0 bis 4294967295 (--seed)");
+}
+
+std::size_t CommandLine::TakeQtOption(std::span<char* const> arguments, std::size_t i,
+                                      Findings& findings) {
+  // Qt's options, with one dash or two.
+  const std::string_view argument = arguments[i];
+  const std::string_view name = argument.starts_with("--") ? argument.substr(1) : argument;
+  const std::string_view bare = name.substr(0, name.find('='));
+  const auto option = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                   [bare](const QtOption& known) { return known.name == bare; });
+  const bool joined = bare.size() < name.size();
+  if (option == std::end(kQtOptions) ||
+      (joined && option->takes != Takes::Joined && option->takes != Takes::NextOrJoined) ||
+      (!joined && option->takes == Takes::Joined)) {
+    findings.Found("unbekannte Option " + Quoted(argument));
+    return i + 1;
+  }
+  const bool takesNext = !joined && option->takes != Takes::Nothing;
+  if (takesNext && i + 1 == arguments.size()) {
+    findings.Found(std::string(argument) + " braucht einen Wert");
+    return arguments.size();
+  }
+  if (option->name == "-platform" || option->name == "-display") namesADisplay_ = true;
+  if (!option->changesTheLook) {
+    forQt_.push_back(arguments[i]);
+    if (takesNext) forQt_.push_back(arguments[i + 1]);
+  }
+  return takesNext ? i + 2 : i + 1;
 }
 
 std::optional<int> RefuseWithoutDisplay(const CommandLine& commandLine) {

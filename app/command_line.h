@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the program says, and how it ends, where its command line ends it.
@@ -40,6 +41,12 @@ class CommandLine {
   std::vector<char*> ForQt() const { return forQt_; }
 
  private:
+  struct Findings;
+  // Takes the argument at index i and what belongs to it; returns the index of the next.
+  std::size_t Take(std::span<char* const> arguments, std::size_t i, Findings& findings);
+  void TakeSeed(std::string_view text, Findings& findings);
+  std::size_t TakeQtOption(std::span<char* const> arguments, std::size_t i, Findings& findings);
+
   std::optional<std::uint32_t> seed_;
   bool namesADisplay_ = false;
   std::vector<char*> forQt_;
