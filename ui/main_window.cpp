@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/classic_style.h"
 #include "ui/colours.h"
 #include "ui/controls/announcer.h"
 #include "ui/controls/bitmap_button.h"
@@ -117,8 +118,10 @@ TForm1::TForm1(IndexSource& indices, double layoutScale)
   FormCreate();
 }
 
+double TForm1::LayoutScaleFactor() const { return property(kLayoutScaleProperty).toDouble(); }
+
 void TForm1::ShowAtLayoutScale(double layoutScale) {
-  if (layoutScale == layoutScale_) return;
+  if (layoutScale == LayoutScaleFactor()) return;
   LayOut(LayoutScale(layoutScale));
   for (QLabel* verdict : {SumLabel, MainLabel}) verdict->adjustSize();
   balanceFont_ = Sister1Edit->font();
@@ -132,8 +135,8 @@ void TForm1::ShowAtLayoutScaleWithWholeTexts(double layoutScale) {
   // A hundredth at a time: the places and fonts change in steps of about that at these scales.
   constexpr double kStep = 0.01;
   ShowAtLayoutScale(layoutScale);
-  while (layoutScale_ < 1 && !ShowsEveryTextWhole()) {
-    ShowAtLayoutScale(std::min(1.0, layoutScale_ + kStep));
+  while (LayoutScaleFactor() < 1 && !ShowsEveryTextWhole()) {
+    ShowAtLayoutScale(std::min(1.0, LayoutScaleFactor() + kStep));
   }
 }
 

@@ -48,7 +48,8 @@ class TForm1 : public QWidget {
   void ShowAtLayoutScaleWithWholeTexts(double layoutScale);
   // Whether every text shown fits its control's room.
   bool ShowsEveryTextWhole() const;
-  double LayoutScaleFactor() const { return layoutScale_; }
+  // The scale the window is laid out at, which it keeps as the property its style reads.
+  double LayoutScaleFactor() const;
 
   // The estate as the core holds it, for reading.
   const Estate& EstateRecord() const { return estate_; }
@@ -136,7 +137,6 @@ class TForm1 : public QWidget {
   // How many values the last draw made: a sort takes these, wherever the scroll bar has moved
   // since, so that only this estate's values are sorted and credited.
   Count drawnCount_ = 0;
-  double layoutScale_ = 1.0;
   // Agnes's balance field's font as laid out, which a long balance makes smaller.
   QFont balanceFont_;
   // The controls whose text is in a colour of the window's own, with that colour as given.

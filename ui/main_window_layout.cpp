@@ -317,7 +317,6 @@ void TForm1::BuildControls(const LayoutScale& scale) {
 }
 
 void TForm1::LayOut(const LayoutScale& scale) {
-  layoutScale_ = scale.Factor();
   // Before the controls, whose scroll bars and images the style sizes by it.
   setProperty(kLayoutScaleProperty, scale.Factor());
   resize(scale.Size(kClientSize));
