@@ -36,7 +36,8 @@ OutFile "${OUTFILE}"
 VIProductVersion "${FILE_VERSION}"
 VIFileVersion "${FILE_VERSION}"
 VIAddVersionKey /LANG=1031 "ProductName" "Nachlasswaage"
-VIAddVersionKey /LANG=1031 "FileDescription" "Nachlasswaage installieren"
+; The uninstaller carries the same resource, so the description names neither.
+VIAddVersionKey /LANG=1031 "FileDescription" "Nachlasswaage"
 VIAddVersionKey /LANG=1031 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1031 "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=1031 "FileVersion" "${VERSION}"
@@ -65,10 +66,11 @@ FunctionEnd
 
 ; The uninstaller as Windows' list of programs runs it: in the same install mode; quietly, it
 ; runs in place (_?=) and so ends when all is removed, and the command shell then removes the
-; uninstaller itself and the folder, which a running uninstaller cannot. Without _?=, NSIS starts
-; a copy of it from the temporary folder and ends at once, before anything is removed.
-; The folder stays where the user keeps files of their own in it.
-!define QUIET_UNINSTALL '"$SYSDIR\cmd.exe" /c ""$INSTDIR\Deinstallieren.exe" /S /$MultiUser.InstallMode _?=$INSTDIR && del "$INSTDIR\Deinstallieren.exe" && (rmdir "$INSTDIR" 2>nul || ver >nul)"'
+; uninstaller itself and the folder, which a running uninstaller cannot, unless the uninstaller
+; failed; the folder stays where the user keeps files of their own in it. Without _?=, NSIS
+; starts a copy of it from the temporary folder and ends at once, before anything is removed.
+; "if errorlevel" rather than "&&", which Wine's command shell follows after a failed program too.
+!define QUIET_UNINSTALL '"$SYSDIR\cmd.exe" /c ""$INSTDIR\Deinstallieren.exe" /S /$MultiUser.InstallMode _?=$INSTDIR & if errorlevel 1 (exit /b 1) else (del "$INSTDIR\Deinstallieren.exe" & rmdir "$INSTDIR" 2>nul & exit /b 0)"'
 
 Section
   !insertmacro InstallFiles
@@ -88,6 +90,15 @@ Section
 SectionEnd
 
 Section "Uninstall"
+  ; A running program's files cannot be removed: where the program runs, which keeps others from
+  ; writing to it, the uninstaller stops before it removes anything, and fails.
+  ClearErrors
+  FileOpen $0 "$INSTDIR\nachlasswaage.exe" a
+  IfErrors 0 +4
+    MessageBox MB_ICONSTOP "Die Nachlasswaage läuft noch. Schließen Sie sie und deinstallieren Sie sie dann erneut." /SD IDOK
+    SetErrorLevel 2
+    Abort
+  FileClose $0
   Delete "$SMPROGRAMS\Nachlasswaage.lnk"
   !insertmacro RemoveFiles
   Delete "$INSTDIR\Deinstallieren.exe"

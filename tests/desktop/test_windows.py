@@ -246,7 +246,7 @@ def settled(desktop, x_window):
     return wait_for("the Linux window to settle", same_twice)
 
 
-def windows_course(desktop, wine, exe, references, places, buttons):
+def windows_course(desktop, wine, exe, references, places, buttons, while_running):
     log_path = os.path.join(desktop.folder("log"), "wine.log")
     with open(log_path, "w") as log:
         program = desktop.start_helper([WINE, exe, "--seed", "1"], wine, stdout=log, stderr=log)
@@ -266,6 +266,7 @@ def windows_course(desktop, wine, exe, references, places, buttons):
                 give(keys, step, lambda name: (x + buttons[name][0], y + buttons[name][1]))
             expect_same(lambda: Picture(desktop, x_window), reference, places, looks,
                         f"Windows window after {what}")
+        while_running()
         keys.key("alt+c")
         wait_for_exit(program, "Alt+C under Wine")
     except Failure:
@@ -374,24 +375,39 @@ def install(wine, installer, mode, folder=None):
     return folder, start_menu
 
 
-def uninstall(wine, mode, folder, start_menu, users_file):
-    """The list of programs' quiet uninstall, as a deployment tool runs it: when it ends, the
-    program, its Start menu entry and its entry in the list are gone, and the user's file and the
-    folder that holds it stay."""
+def run_quiet_uninstall(wine, mode):
+    """The list of programs' quiet uninstall, as a deployment tool runs it; its exit status."""
     quietly = registry_value(wine, mode, "QuietUninstallString")
     check(quietly is not None, f"the list of programs has no quiet uninstall ({mode})")
-    batch = on_drive_c(wine, r"C:\uninstall.bat")
-    with open(batch, "w") as written:
+    with open(on_drive_c(wine, r"C:\uninstall.bat"), "w") as written:
         written.write(quietly + "\r\n")
     # Waited for as a deployment tool waits, for the process alone: a pipe for its output would
     # also wait for whatever it leaves running, which has inherited the pipe.
     try:
-        status = subprocess.run([WINE, "cmd", "/c", r"C:\uninstall.bat"], env=wine,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                timeout=120).returncode
+        return subprocess.run([WINE, "cmd", "/c", r"C:\uninstall.bat"], env=wine,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=120).returncode
     except subprocess.TimeoutExpired:
         raise Failure(f"the quiet uninstall ({mode}) did not end in 120 s")
-    expect_equal(status, 0, f"the quiet uninstall's exit status ({mode})")
+
+
+def refused_while_running(wine, mode, folder):
+    """While the program runs, the quiet uninstall fails and leaves the program whole and in the
+    list of programs, for a deployment tool to try again."""
+    check(run_quiet_uninstall(wine, mode) != 0,
+          f"the quiet uninstall ({mode}) said it succeeded while the program ran")
+    for path in ("nachlasswaage.exe", "Deinstallieren.exe", "Qt6Widgets.dll", "qt.conf"):
+        check(os.path.exists(os.path.join(on_drive_c(wine, folder), path)),
+              f"the quiet uninstall ({mode}) took {path} away while the program ran")
+    check(registry_value(wine, mode, "DisplayName") == "Nachlasswaage",
+          f"the quiet uninstall ({mode}) took the list's entry away while the program ran")
+
+
+def uninstall(wine, mode, folder, start_menu, users_file):
+    """The list of programs' quiet uninstall, as a deployment tool runs it: when it ends, the
+    program, its Start menu entry and its entry in the list are gone, and the user's file and the
+    folder that holds it stay."""
+    expect_equal(run_quiet_uninstall(wine, mode), 0, f"the quiet uninstall's exit status ({mode})")
     on_c = on_drive_c(wine, folder)
     left = set(os.listdir(on_c)) - {USERS_FILE} if os.path.isdir(on_c) else set()
     check(not left, f"the quiet uninstall ({mode}) ended before it removed {sorted(left)}")
@@ -471,7 +487,7 @@ def main():
                 raise Failure("wineboot did not set up Wine's Windows in 120 s")
             folder, start_menu = install(wine, installer, "AllUsers", FOLDER)
             windows_course(windows, wine, folder + "\\nachlasswaage.exe", references, places,
-                           buttons)
+                           buttons, lambda: refused_while_running(wine, "AllUsers", folder))
             uninstall(wine, "AllUsers", folder, start_menu, users_file=True)
             # A pupil's account: for the user alone, into the user's own programs folder. Wine's
             # user has administrator rights, which the installer then does not use.
