@@ -133,12 +133,13 @@ TEST_F(WindowTest, EnterOutsideAButtonClicksTheFirstEnabledDefaultButton) {
   EXPECT_EQ(Form().Sister1Edit->text(), QString::number(Form().EstateRecord().Sister1Balance));
   EXPECT_NE(Form().Sister1Edit->text(), "0");
 
-  // With neither enabled, Enter does nothing.
+  // With neither enabled, as after a draw before its sort, Enter does nothing.
   Click(Form().RetryBtn);
   Click(Form().ValueBtn);
+  ASSERT_FALSE(Form().ValueBtn->isEnabled());
+  ASSERT_FALSE(Form().CarryBtn->isEnabled());
   Form().StringGridValue->setFocus();
   const int lines = Form().ListBoxValue->count();
-  Form().ValueBtn->setEnabled(false);
   Key(Qt::Key_Return);
   EXPECT_EQ(Form().ListBoxValue->count(), lines);
   EXPECT_TRUE(Form().SortBtn->isEnabled());
