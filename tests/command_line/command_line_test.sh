@@ -80,6 +80,17 @@ if [ ! -e "/tmp/.X11-unix/X${display#:}" ]; then
   done
 fi
 
+# A platform named in the environment alone names the display too: Wayland without a compositor
+# to reach is a display that cannot be opened, not a missing one.
+"${no_display[@]}" QT_QPA_PLATFORM=wayland "$program" >"$out" 2>"$err"
+status=$?
+if [ "$status" != 1 ] || [ -s "$out" ] ||
+  [ "$(tail -n 1 "$err")" != 'nachlasswaage: die Anzeige ließ sich nicht öffnen' ]; then
+  echo "FAILED: nachlasswaage with QT_QPA_PLATFORM=wayland: status $status (expected 1)"
+  sed 's/^/  stderr: /' "$err"
+  failures=$((failures + 1))
+fi
+
 # The help and the version into a full device: a write error, said in one line, and a failure.
 for option in --help --version; do
   "${no_display[@]}" "$program" "$option" >/dev/full 2>"$err"

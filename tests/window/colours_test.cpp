@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <cmath>
+#include <string>
 
 #include "qt_printers.h"
 #include "ui/controls/contrast.h"
@@ -74,6 +76,43 @@ TEST(WithContrast, KeepsTheHueAndMovesTheLightnessOnlyAsFarAsNeeded) {
         QColor::fromHslF(found.hslHueF(), found.hslSaturationF(), found.lightnessF() + step);
     EXPECT_LT(ContrastRatio(back, background), ratio)
         << what << ": " << found.name().toStdString() << " went further than needed";
+  }
+}
+
+// Where both a lighter and a darker colour of the hue would reach the ratio, the answer is the one
+// nearer the colour: a grey a little lighter than the face goes lighter, one a little darker goes
+// darker, and a red on a face as light as itself goes whichever way is shorter.
+TEST(WithContrast, GoesTheNearerWayWhereBothWouldDo) {
+  struct BothWays {
+    QColor colour;
+    QColor background;
+    double ratio;
+  };
+  const BothWays cases[] = {
+      {QColor(0x90, 0x90, 0x90), QColor(0x80, 0x80, 0x80), 2.0},
+      {QColor(0x70, 0x70, 0x70), QColor(0x80, 0x80, 0x80), 2.0},
+      {clRed, QColor(0x80, 0x80, 0x80), 1.5},
+      {clNavy, QColor(0x40, 0x40, 0x40), 1.8},
+  };
+  for (const auto& [colour, background, ratio] : cases) {
+    const std::string what = colour.name().toStdString() + " on " +
+                             background.name().toStdString() + " at " + std::to_string(ratio);
+    const QColor found = WithContrast(colour, background, ratio);
+    ASSERT_GE(ContrastRatio(found, background), ratio) << what;
+    // The way not taken: the nearest lightness the other way that reaches the ratio.
+    const bool lighter = found.lightnessF() > colour.lightnessF();
+    const float step = lighter ? -1.0f / 255 : 1.0f / 255;
+    float other = colour.lightnessF();
+    while (other >= 0 && other <= 1 &&
+           ContrastRatio(QColor::fromHslF(colour.hslHueF(), colour.hslSaturationF(), other),
+                         background) < ratio) {
+      other += step;
+    }
+    ASSERT_TRUE(other >= 0 && other <= 1) << what << ": only one way reaches the ratio";
+    EXPECT_LE(std::abs(found.lightnessF() - colour.lightnessF()),
+              std::abs(other - colour.lightnessF()) + 1.0f / 255)
+        << what << " went " << (lighter ? "lighter" : "darker") << " to "
+        << found.name().toStdString() << ", further than the other way";
   }
 }
 

@@ -280,7 +280,8 @@ TEST_P(LaidOutAnew, LooksAsAWindowMadeAtItsScale) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LaidOutAnew,
                          testing::Values(Relayout{1, 9 / 11.0}, Relayout{9 / 11.0, 1},
-                                         Relayout{1, 1.5}, Relayout{1.25, (1366 - 16) / 1417.0}));
+                                         Relayout{1, 1.5}, Relayout{1.25, (1366 - 16) / 1417.0},
+                                         Relayout{1, 0.5}));
 
 struct FactorCase {
   QString scaleFactor;       // QT_SCALE_FACTOR
@@ -471,6 +472,8 @@ TEST_F(WindowTest, TheScrollBarsReachEveryEdgeOfAWindowCutDown) {
         << "width " << size.width() << " height " << size.height();
     EXPECT_LE(farBar.right(), view.width() - 1) << size.width() << "x" << size.height();
     EXPECT_LE(farBar.bottom(), view.height() - 1) << size.width() << "x" << size.height();
+    // The status bar follows the view's bottom edge, but never over the content's bottom.
+    EXPECT_LT(farContent.bottom(), farBar.top()) << size.width() << "x" << size.height();
     across->setValue(0);
     down->setValue(0);
     EXPECT_EQ(place(Form().Panel1).topLeft(), QPoint(0, 0)) << size.width() << "x" << size.height();

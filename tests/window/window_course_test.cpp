@@ -1,5 +1,7 @@
 // The course of estates through the window, click by click, against the core's record.
+#include <QImage>
 #include <QPalette>
+#include <QScreen>
 
 #include "ui/main_window_tables.h"
 #include "window_fixture.h"
@@ -196,6 +198,32 @@ TEST_F(CourseTest, ACreditAfterALongerEstateShowsOnlyWhatItCredited) {
   int total = 0;
   for (const Value v : Record().SortedArray.UpTo(6)) total += v;
   ExpectShowsCredit(6, static_cast<unsigned>(total));
+}
+
+// The rows a shorter credit clears are cleared on the screen too, both columns: the screen shows
+// what the grid draws, not a value of the longer credit left standing beside the new balance.
+TEST_F(CourseTest, ACreditAfterALongerEstateLeavesNoneOfItOnTheScreen) {
+  for (const int count : {5, 4}) {
+    MoveScrollBarTo(count);
+    Click(Form().ValueBtn);
+    Click(Form().SortBtn);
+    Click(Form().CarryBtn);
+    if (count == 5) Click(Form().RetryBtn);
+  }
+  StringGrid* grid = Form().StringGridSister1;
+  const QPoint place = grid->mapTo(&Form(), QPoint(0, 0));
+  const QImage drawn = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage shown;
+  // The screen follows once the window has painted.
+  for (int wait = 0; wait < 100 && shown != drawn; ++wait) {
+    QTest::qWait(50);
+    shown = Form()
+                .screen()
+                ->grabWindow(Form().winId(), place.x(), place.y(), grid->width(), grid->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+  }
+  EXPECT_EQ(shown, drawn) << "the screen shows other pixels than Agnes's grid draws";
 }
 
 TEST_F(CourseTest, ListBoxesGatherLinesOnlyBetweenRetries) {

@@ -145,6 +145,23 @@ TEST_F(WindowTest, EnterOutsideAButtonClicksTheFirstEnabledDefaultButton) {
   EXPECT_TRUE(Form().SortBtn->isEnabled());
 }
 
+// Enter held with another key is another key: it clicks no default button, neither from the
+// scroll bar nor from a list, and the plain Enter after it still draws.
+TEST_F(WindowTest, EnterWithCtrlAltOrShiftClicksNoDefaultButton) {
+  for (QWidget* focused : std::vector<QWidget*>{Form().ValScB, Form().ListBoxValue}) {
+    for (const Qt::KeyboardModifier held :
+         {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::MetaModifier}) {
+      focused->setFocus();
+      Key(Qt::Key_Return, held);
+      Key(Qt::Key_Enter, held | Qt::KeypadModifier);
+      EXPECT_EQ(Form().ListBoxValue->count(), 0)
+          << "from " << focused->objectName().toStdString() << " with modifier " << held;
+    }
+  }
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Form().ListBoxValue->count(), 4);
+}
+
 // Some desktops' themes make a group box take Enter as the key that presses a button, before the
 // window would see it; Enter must draw all the same. Here every group box swallows Enter.
 TEST_F(WindowTest, EnterReachesTheDefaultButtonPastControlsThatWouldTakeIt) {
