@@ -56,13 +56,11 @@ constexpr char kOwnFontDpi[] = "96";
 int main(int argc, char* argv[]) {
   CommandLine commandLine;
   if (const auto reply = commandLine.Answer({argv, static_cast<std::size_t>(argc)})) {
-#ifdef Q_OS_WASM
     const int status = Say(*reply);
+#ifdef Q_OS_WASM
     TellThePageTheProgramEnded(status);
-    return status;
-#else
-    return Say(*reply);
 #endif
+    return status;
   }
   // What only a Unix desktop needs: a display named in the environment, and D-Bus and GTK kept
   // in check; and below, a text resolution from X resources that may be nonsense. Windows and a

@@ -14,11 +14,11 @@ constexpr char kDark[] = "(prefers-color-scheme: dark)";
 constexpr char kForcedColours[] = "(forced-colors: active)";
 constexpr char kMoreContrast[] = "(prefers-contrast: more)";
 
-bool Matches(const char* query) {
-  return emscripten::val::global("window")
-      .call<emscripten::val>("matchMedia", std::string(query))["matches"]
-      .as<bool>();
+emscripten::val MediaQuery(const char* query) {
+  return emscripten::val::global("window").call<emscripten::val>("matchMedia", std::string(query));
 }
+
+bool Matches(const char* query) { return MediaQuery(query)["matches"].as<bool>(); }
 
 // The look the browser's change events reach: the program has one.
 WebLook* followed = nullptr;
@@ -74,9 +74,7 @@ WebLook::WebLook(QObject* parent) : QObject(parent) {
   followed = this;
   const emscripten::val changed = emscripten::val::module_property("nachlasswaageLookChanged");
   for (const char* query : {kDark, kForcedColours, kMoreContrast}) {
-    emscripten::val::global("window")
-        .call<emscripten::val>("matchMedia", std::string(query))
-        .call<void>("addEventListener", std::string("change"), changed);
+    MediaQuery(query).call<void>("addEventListener", std::string("change"), changed);
   }
 }
 
