@@ -202,7 +202,15 @@ class GnomeSession:
     def screen(self):
         """The screen's pixels as raw RGB."""
         picture = os.path.join(self.root, "screen.png")
-        self.run(["gnome-screenshot", "-f", picture]).check_returncode()
+        # gnome-screenshot now and then never hears back from the shell on a busy machine: the
+        # picture is asked for again, three times at most.
+        for attempt in range(3):
+            try:
+                self.run(["gnome-screenshot", "-f", picture]).check_returncode()
+                break
+            except subprocess.TimeoutExpired:
+                if attempt == 2:
+                    raise Failure("gnome-screenshot took no picture in 30 s, three times")
         return subprocess.run(["convert", picture, "-depth", "8", "rgb:-"], capture_output=True,
                               check=True).stdout
 
