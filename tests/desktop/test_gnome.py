@@ -128,11 +128,28 @@ class GnomeSession:
             # The portal's backends started first and awaited by their names: started by the
             # portal through D-Bus activation, a backend slow to start on a busy machine is given
             # up after 25 s, and the portal then answers nothing.
+            # A backend that has not taken its name in a third of the time, or has ended, is
+            # started anew; where none takes it, the failure says what they said.
             for backend in ("gnome", "gtk"):
-                self.spawn([f"/usr/libexec/xdg-desktop-portal-{backend}"], stdout=written,
-                           stderr=subprocess.STDOUT)
-                wait_for(f"the portal's {backend} backend", lambda: self._has(
-                    f"org.freedesktop.impl.portal.desktop.{backend}"), PORTAL_SECONDS)
+                name = f"org.freedesktop.impl.portal.desktop.{backend}"
+                for attempt in range(3):
+                    started = self.spawn([f"/usr/libexec/xdg-desktop-portal-{backend}"],
+                                         stdout=written, stderr=subprocess.STDOUT)
+                    try:
+                        wait_for(f"the portal's {backend} backend", lambda: self._has(name) or (
+                            started.poll() is not None), PORTAL_SECONDS / 3)
+                        if self._has(name):
+                            break
+                    except Failure:
+                        pass
+                    if started.poll() is None:
+                        started.kill()
+                    started.wait()
+                else:
+                    written.flush()
+                    with open(portal_log) as said:
+                        raise Failure(f"the portal's {backend} backend took no name in three "
+                                      f"starts; they said: {said.read()[-2000:]}")
             self.spawn(["/usr/libexec/xdg-desktop-portal"], stdout=written,
                        stderr=subprocess.STDOUT)
         started = time.monotonic()
