@@ -62,6 +62,7 @@ struct Estate {
   PositionSlots Sister1Array;  // the values last credited to Agnes's account
   std::array<std::uint8_t, Denominations.size()> DenominationCounts{};  // drawn since the reset
   std::uint16_t ValueSum = 0;  // the last draw's total; at most 100 x 100, so it never wraps
+  Count ValueCount = 0;        // how many values the last CreateValues drew
   Count SortCount = 0;         // how many positions the last SortValues took
   // Agnes's balance. 32 bits, so that crediting never makes it drop: 16 bits would wrap after
   // seven credits of a 10,000-euro estate.
@@ -82,12 +83,13 @@ concept ValueReport = std::invocable<Report, ValueDrawn>;
 void StartEstateCore(Estate& estate, IndexSource& indices);
 
 // Draws count values (1 to 100) into ValueArray positions 1 to count and reports each one in
-// drawing order. Adds to DenominationCounts (only ResetEstate clears them) and sets ValueSum
-// to this draw's total. Positions above count keep what they held.
+// drawing order. Adds to DenominationCounts (only ResetEstate clears them), sets ValueSum to
+// this draw's total and ValueCount to count. Positions above count keep what they held.
 template <ValueReport Report>
 void CreateValues(Estate& estate, IndexSource& indices, Count count, Report&& report) {
   assert(count <= MaxPieces);
   estate.ValueSum = 0;
+  estate.ValueCount = count;
   for (Position k = 1; k <= count; ++k) {
     const std::uint8_t d = indices.NextIndex();
     assert(d < Denominations.size());
@@ -121,5 +123,5 @@ std::uint32_t CarryValues(Estate& estate, Report&& report) {
 }
 
 // Clears Agnes's balance and the denomination counters for the next estate. The arrays,
-// ValueSum and SortCount keep their contents; the index source is not reseeded.
+// ValueSum, ValueCount and SortCount keep their contents; the index source is not reseeded.
 void ResetEstate(Estate& estate);

@@ -181,8 +181,7 @@ void TForm1::ValScBChange() { ValueEdit->setText(Decimal(static_cast<unsigned>(V
 
 void TForm1::ValueBtnClick() {
   SwitchButtons(Moment::ValueBtnClick);
-  drawnCount_ = static_cast<Count>(ValScB->value());
-  CreateValues(estate_, indices_, drawnCount_, [this](ValueDrawn drawn) {
+  CreateValues(estate_, indices_, static_cast<Count>(ValScB->value()), [this](ValueDrawn drawn) {
     ShowInRow(*StringGridValue, drawn.position, drawn.value);
     ListBoxValue->addItem(Decimal(drawn.value));
   });
@@ -202,7 +201,9 @@ void TForm1::ValueBtnClick() {
 
 void TForm1::SortBtnClick() {
   SwitchButtons(Moment::SortBtnClick);
-  SortValues(estate_, drawnCount_);
+  // The last draw's values, wherever the scroll bar has moved since: only this estate's values
+  // are sorted and credited.
+  SortValues(estate_, estate_.ValueCount);
   for (Position k = 1; k <= estate_.SortCount; ++k) {
     const Value v = estate_.SortedArray[k];
     ListBoxSorted->addItem(Decimal(v));

@@ -3,7 +3,7 @@
 //
 // A handler switches the buttons, calls one core operation and shows its result; the buttons'
 // enabled states are all that orders the operations. The estate itself lives in the core's
-// record, which the window owns by value; the window remembers only how many values it drew.
+// record, which the window owns by value.
 #pragma once
 
 #include <QFont>
@@ -134,9 +134,6 @@ class TForm1 : public QWidget {
   FormScrollBars* scrollBars_;
   IndexSource& indices_;
   Estate estate_;
-  // How many values the last draw made: a sort takes these, wherever the scroll bar has moved
-  // since, so that only this estate's values are sorted and credited.
-  Count drawnCount_ = 0;
   // Agnes's balance field's font as laid out, which a long balance makes smaller.
   QFont balanceFont_;
   // The controls whose text is in a colour of the window's own, with that colour as given.

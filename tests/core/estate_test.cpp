@@ -81,6 +81,7 @@ TEST_P(CreateValuesTest, ReportsInDrawingOrderAndTalliesWhatItReported) {
   }
   EXPECT_EQ(estate.ValueSum, reportedSum);
   EXPECT_EQ(estate.ValueSum, c.sum);
+  EXPECT_EQ(estate.ValueCount, c.count);
   for (std::size_t i = 0; i < Denominations.size(); ++i) {
     EXPECT_EQ(estate.DenominationCounts[i], reportedCounts[i]) << "denomination " << i;
   }
@@ -117,6 +118,7 @@ TEST(CreateValues, SecondDrawWithoutResetAddsToTheCountersButNotToTheSum) {
   Draw(estate, ScriptedIndices::OfValues({2, 100, 100}), 6);
 
   EXPECT_EQ(estate.ValueSum, 2 * 2 + 4 * 100);
+  EXPECT_EQ(estate.ValueCount, 6);
   const std::array<std::uint8_t, 7> expectedCounts{1, 3 + 2, 0, 0, 0, 0, 4};
   EXPECT_EQ(estate.DenominationCounts, expectedCounts);
 }
@@ -308,6 +310,7 @@ TEST(ResetEstate, ClearsBalanceAndCountersButKeepsTheRest) {
   EXPECT_EQ(estate.SortedArray, before.SortedArray);
   EXPECT_EQ(estate.Sister1Array, before.Sister1Array);
   EXPECT_EQ(estate.ValueSum, before.ValueSum);
+  EXPECT_EQ(estate.ValueCount, before.ValueCount);
   EXPECT_EQ(estate.SortCount, before.SortCount);
 
   // The next credit starts from zero: it shows this sort's total alone.
