@@ -84,28 +84,14 @@ double DrawnWidth(const QWidget& control, const QString& text) {
   return QFontMetricsF(FontAsDrawn(control)).horizontalAdvance(text) / control.devicePixelRatioF();
 }
 
-// Writes a control's text in a colour of the window's own, as legible on the window's face.
-void PaintTextColour(QWidget& control, const QColor& colour, const QPalette& window,
-                     bool highContrast) {
-  const QColor shown = TextColourOnFace(colour, control.font(), window, highContrast);
-  QPalette palette = control.palette();
-  // A disabled control keeps its greyed text.
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::WindowText, shown);
-    palette.setColor(group, QPalette::Text, shown);
-  }
-  control.setPalette(palette);
-}
-
 }  // namespace
 
 TForm1::TForm1(IndexSource& indices, double layoutScale)
     : announcer_(new Announcer(this)), indices_(indices) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Nachlasswaage"));
-  ShowColours();
   BuildControls(LayoutScale(layoutScale));
-  balanceFont_ = Sister1Edit->font();
+  ShowColours();
   scrollBars_ = new FormScrollBars(*this, *Panel1, *StatusBar);
   SwitchButtons(Moment::WindowCreated);
   ValScB->setFocus();
@@ -124,7 +110,6 @@ void TForm1::ShowAtLayoutScale(double layoutScale) {
   if (layoutScale == LayoutScaleFactor()) return;
   LayOut(LayoutScale(layoutScale));
   for (QLabel* verdict : {SumLabel, MainLabel}) verdict->adjustSize();
-  balanceFont_ = Sister1Edit->font();
   ShowBalance(estate_.Sister1Balance);
   // A text's colour depends on its size.
   ShowColours();
@@ -186,7 +171,7 @@ void TForm1::ValueBtnClick() {
     ListBoxValue->addItem(Decimal(drawn.value));
   });
 
-  const Verdict& verdict = SumIsEven(estate_) ? kEven : kOdd;
+  const Verdict& verdict = ShownVerdict();
   ShowVerdict(*SumLabel, verdict.sum);
   ShowVerdict(*MainLabel, verdict.main);
   ShowTextColour(*MainLabel, verdict.colour);
@@ -239,7 +224,7 @@ void TForm1::ShowBalance(std::uint32_t balance) {
                            ->subElementRect(QStyle::SE_LineEditContents, &frame, Sister1Edit)
                            .marginsRemoved(Sister1Edit->textMargins());
   const int room = inside.width() - kLineEditTextIndent;
-  QFont font = balanceFont_;
+  QFont font = LaidOutFont(*Sister1Edit);
   while (font.pixelSize() > 1 && QFontMetrics(font).boundingRect(text).right() >= room) {
     font.setPixelSize(font.pixelSize() - 1);
   }
@@ -267,10 +252,12 @@ void TForm1::RetryBtnClick() {
   announcer_->Announce(RetriedAnnouncement(Sister1Edit->accessibleName(), estate_.Sister1Balance));
 }
 
+const Verdict& TForm1::ShownVerdict() const { return SumIsEven(estate_) ? kEven : kOdd; }
+
 void TForm1::ShowColours() {
   setPalette(WindowPalette(QApplication::palette()));
-  for (const auto& [control, colour] : ownTextColours_)
-    PaintTextColour(*control, colour, palette(), highContrast_);
+  ShowLaidOutTextColours();
+  ShowTextColour(*MainLabel, ShownVerdict().colour);
 }
 
 void TForm1::ShowHighContrast(bool highContrast) {
@@ -280,15 +267,14 @@ void TForm1::ShowHighContrast(bool highContrast) {
 }
 
 void TForm1::ShowTextColour(QWidget& control, const QColor& colour) {
-  const auto known =
-      std::find_if(ownTextColours_.begin(), ownTextColours_.end(),
-                   [&control](const OwnTextColour& own) { return own.control == &control; });
-  if (known == ownTextColours_.end()) {
-    ownTextColours_.push_back({&control, colour});
-  } else {
-    known->colour = colour;
+  const QColor shown = TextColourOnFace(colour, control.font(), palette(), highContrast_);
+  QPalette own = control.palette();
+  // A disabled control keeps its greyed text.
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    own.setColor(group, QPalette::WindowText, shown);
+    own.setColor(group, QPalette::Text, shown);
   }
-  PaintTextColour(control, colour, palette(), highContrast_);
+  control.setPalette(own);
 }
 
 bool TForm1::event(QEvent* event) {

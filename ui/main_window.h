@@ -8,9 +8,10 @@
 
 #include <QFont>
 #include <QWidget>
-#include <vector>
 
 #include "core/estate.h"
+
+struct Verdict;
 
 class Announcer;
 class BitmapButton;
@@ -116,17 +117,17 @@ class TForm1 : public QWidget {
   void BuildControls(const LayoutScale& scale);
   // The places, sizes and fonts of the window and every control at the scale.
   void LayOut(const LayoutScale& scale);
+  // A control's font as the layout gives it at the window's scale.
+  QFont LaidOutFont(const QWidget& control) const;
   void SwitchButtons(Moment moment);
+  // What the window says of the last draw's total.
+  const Verdict& ShownVerdict() const;
   // Takes the desktop's colours as they are now, and shows the window's own text colours on them.
   void ShowColours();
-  // Writes a control's text in a colour of the window's own, legibly on the face, now and
-  // whenever the desktop's colours change.
+  // The text colours of the window's own that the layout gives its controls.
+  void ShowLaidOutTextColours();
+  // Writes a control's text in a colour of the window's own, legibly on the face.
   void ShowTextColour(QWidget& control, const QColor& colour);
-
-  struct OwnTextColour {
-    QWidget* control;
-    QColor colour;
-  };
 
   // Tells a screen reader what each handler changed, as a sighted user sees it change.
   Announcer* announcer_;
@@ -134,9 +135,5 @@ class TForm1 : public QWidget {
   FormScrollBars* scrollBars_;
   IndexSource& indices_;
   Estate estate_;
-  // Agnes's balance field's font as laid out, which a long balance makes smaller.
-  QFont balanceFont_;
-  // The controls whose text is in a colour of the window's own, with that colour as given.
-  std::vector<OwnTextColour> ownTextColours_;
   bool highContrast_ = false;
 };

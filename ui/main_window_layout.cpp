@@ -8,8 +8,8 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -27,7 +27,7 @@
 
 namespace {
 
-// Scroll bars only.
+// A scroll bar's range, its position in it and its steps.
 struct Range {
   int min;
   int max;
@@ -40,12 +40,149 @@ struct Range {
 template <class Control>
 using Field = Control* TForm1::*;
 
-using ControlField = std::variant<Field<QFrame>, Field<QGroupBox>, Field<BitmapButton>,
-                                  Field<ScrollBar>, Field<PanelStatusBar>, Field<QLabel>,
-                                  Field<QLineEdit>, Field<ListBox>, Field<StringGrid>>;
+// The control type of a field.
+template <class>
+struct FieldTraits;
+template <class C>
+struct FieldTraits<C * TForm1::*> {
+  using Control = C;
+};
+
+// Every string grid of the window has these. A grid shows positions and values, under the
+// headings that stand above the value grids.
+constexpr const char* kGridColumnHeadings[] = {"Platz", "EURO"};
+constexpr GridSettings kGridSettings{
+    .columnHeadings = kGridColumnHeadings, .rows = 100, .rowHeight = 15, .columnWidth = 64};
+
+// The kinds of control, each with the window's field for it and the settings of its own that
+// the table gives. A kind may make its control (Make; else the control's own constructor makes
+// it), show the row's text in it (ShowText; else it shows none) and give it sizes of its own at
+// the layout's scale (Scale; else only its font and place are scaled). A new kind is a struct
+// here, and its control class.
+namespace kind {
+
+struct Panel {
+  Field<QFrame> field;
+  QFrame* Make(QWidget* parent, const QString&) const {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+  }
+};
+
+struct Group {
+  Field<QGroupBox> field;
+  void ShowText(QGroupBox& group, const QString& text) const {
+    group.setTitle(text);
+    // Qt would name a group inside another group after the outer one's title.
+    group.setAccessibleName(text);
+  }
+};
+
+struct Label {
+  Field<QLabel> field;
+  void ShowText(QLabel& label, const QString& text) const { label.setText(text); }
+};
+
+// A field that only displays a number: disabled, so that it takes no focus and shows no caret,
+// and read-only besides; the window's palette draws it in an enabled edit's colours.
+struct Display {
+  Field<QLineEdit> field;
+  QLineEdit* Make(QWidget* parent, const QString&) const {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    return edit;
+  }
+  void ShowText(QLineEdit& edit, const QString& text) const { edit.setText(text); }
+};
+
+struct Button {
+  Field<BitmapButton> field;
+  ButtonKind picture;
+  // Whether Enter clicks it from anywhere in the window, the first of those enabled in the
+  // table's order.
+  bool enterDefault = false;
+  BitmapButton* Make(QWidget* parent, const QString& caption) const {
+    auto* button = new BitmapButton(picture, caption, parent);
+    button->SetEnterDefault(enterDefault);
+    return button;
+  }
+};
+
+struct ScrollBar {
+  Field<::ScrollBar> field;
+  Range range;
+  // What the position chooses, which a reader is told with the range; the window shows it by
+  // the ends' numbers and the count beside the bar.
+  const char* chooses;
+  ::ScrollBar* Make(QWidget* parent, const QString&) const {
+    auto* bar = new ::ScrollBar(parent);
+    bar->setRange(range.min, range.max);
+    bar->setValue(range.position);
+    bar->setSingleStep(range.smallChange);
+    bar->setPageStep(range.largeChange);
+    bar->setAccessibleDescription(QStringLiteral("%1, von %2 bis %3")
+                                      .arg(QString::fromUtf8(chooses))
+                                      .arg(range.min)
+                                      .arg(range.max));
+    return bar;
+  }
+};
+
+struct StatusBar {
+  Field<PanelStatusBar> field;
+  std::span<const StatusPair> pairs;
+  PanelStatusBar* Make(QWidget* parent, const QString&) const {
+    auto* bar = new PanelStatusBar(parent);
+    for (const StatusPair& pair : pairs) {
+      bar->AddPair(QString::fromUtf8(pair.caption), pair.captionWidth,
+                   QString::fromLatin1(kUnknown), pair.valueWidth);
+    }
+    return bar;
+  }
+  void Scale(PanelStatusBar& bar, const LayoutScale& scale) const {
+    std::vector<PanelStatusBar::Widths> widths;
+    for (const StatusPair& pair : pairs) {
+      widths.push_back({scale.Length(pair.captionWidth), scale.Length(pair.valueWidth)});
+    }
+    bar.SetPairWidths(widths);
+  }
+};
+
+struct List {
+  Field<ListBox> field;
+  int itemHeight;
+  ListBox* Make(QWidget* parent, const QString&) const { return new ListBox(itemHeight, parent); }
+  void Scale(ListBox& list, const LayoutScale& scale) const {
+    list.SetLineHeight(scale.Length(itemHeight));
+  }
+};
+
+struct Grid {
+  Field<StringGrid> field;
+  const GridSettings* settings;
+  StringGrid* Make(QWidget* parent, const QString&) const {
+    return new StringGrid(*settings, parent);
+  }
+  void Scale(StringGrid& grid, const LayoutScale& scale) const {
+    // The columns side by side within the grid's frame and beside its scroll bar, which rounding
+    // at a small scale could make a pixel too narrow for them.
+    const int frame = grid.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &grid);
+    const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    const int columns = static_cast<int>(settings->columnHeadings.size());
+    grid.SetCellSize(
+        scale.Length(settings->rowHeight),
+        std::min(scale.Length(settings->columnWidth), (grid.width() - 2 * frame - bar) / columns));
+  }
+};
+
+}  // namespace kind
+
+using ControlKind = std::variant<kind::Panel, kind::Group, kind::Label, kind::Display, kind::Button,
+                                 kind::ScrollBar, kind::StatusBar, kind::List, kind::Grid>;
 
 struct ControlRow {
-  ControlField field;
+  ControlKind kind;
   const char* name;    // the field's name, also the control's objectName
   const char* parent;  // nullptr: the window itself
   QRect place;         // in the parent's client area
@@ -55,15 +192,6 @@ struct ControlRow {
   std::optional<QColor> background = {};  // with a colour of the text
   bool enabled = true;
   bool visible = true;
-  ButtonKind buttonKind = ButtonKind::bkOK;  // bitmap buttons only
-  // Bitmap buttons only: whether Enter clicks it from anywhere in the window, the first of those
-  // enabled in the table's order.
-  bool enterDefault = false;
-  Range range = {};  // scroll bars only
-  // Scroll bars only: what the position chooses, which a reader is told with the range; the
-  // window shows it by the ends' numbers and the count beside the bar.
-  const char* chooses = "";
-  int itemHeight = 0;  // list boxes only
   // For assistive technology, where the control's own text does not say what it shows: from
   // what a sighted user reads beside it.
   const char* accessibleName = nullptr;
@@ -74,90 +202,99 @@ struct ControlRow {
 // buttons' enabled states come from the window's button table, not from here.
 // clang-format off
 const ControlRow kControls[] = {
-    {.field = &TForm1::Panel1,     .name = "Panel1",     .parent = nullptr, .place = {0, 0, 1417, 465}},
-    {.field = &TForm1::StatusBar,  .name = "StatusBar",  .parent = nullptr, .place = {0, 468, 1417, 19}},
-    {.field = &TForm1::GroupBox1,  .name = "GroupBox1",  .parent = "Panel1", .place = {8, 8, 1385, 177},
-     .text = "Eingabe-Operationen", .font = kWindowFont, .colour = clBlack},
-    {.field = &TForm1::GroupBox2,  .name = "GroupBox2",  .parent = "Panel1", .place = {216, 192, 1193, 265},
-     .text = "Ausgabeseite"},
-    {.field = &TForm1::GroupBox3,  .name = "GroupBox3",  .parent = "Panel1", .place = {8, 192, 185, 265},
-     .text = "Ablaufsteuerung"},
-    {.field = &TForm1::ValScB,     .name = "ValScB",     .parent = "GroupBox1", .place = {16, 32, 337, 17},
-     .range = {4, 100, 4, 1, 20}, .chooses = "Anzahl der Eurowerte", .accessibleName = "Aktuell"},
-    {.field = &TForm1::ValueBtn,   .name = "ValueBtn",   .parent = "GroupBox1", .place = {16, 128, 145, 25},
-     .text = "Eurowerte erstellen", .buttonKind = ButtonKind::bkOK, .enterDefault = true},
-    {.field = &TForm1::StaticText1, .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17},
-     .text = "4"},
-    {.field = &TForm1::StaticText2, .name = "StaticText2", .parent = "GroupBox1", .place = {328, 56, 22, 17},
-     .text = "100"},
-    {.field = &TForm1::ValueEdit,  .name = "ValueEdit",  .parent = "GroupBox1", .place = {176, 72, 57, 26},
-     .text = "4", .font = kValueFont, .enabled = false, .accessibleName = "Aktuell"},
-    {.field = &TForm1::StaticText3, .name = "StaticText3", .parent = "GroupBox1", .place = {88, 72, 36, 17},
-     .text = "Aktuell"},
-    {.field = &TForm1::SortBtn,    .name = "SortBtn",    .parent = "GroupBox1", .place = {208, 128, 145, 25},
-     .text = "Sortieren", .buttonKind = ButtonKind::bkIgnore},
-    {.field = &TForm1::GroupBox4,  .name = "GroupBox4",  .parent = "GroupBox1", .place = {384, 16, 401, 153},
-     .text = "Unsortiertes Feld"},
-    {.field = &TForm1::GroupBox5,  .name = "GroupBox5",  .parent = "GroupBox1", .place = {832, 16, 441, 153},
-     .text = "Sortiertes Feld"},
-    {.field = &TForm1::ListBoxValue, .name = "ListBoxValue", .parent = "GroupBox4", .place = {16, 24, 121, 121},
-     .font = kValueFont, .colour = clYellow, .background = clGreen, .itemHeight = 18,
-     .accessibleName = "Unsortiertes Feld"},
-    {.field = &TForm1::StringGridValue, .name = "StringGridValue", .parent = "GroupBox4", .place = {224, 41, 153, 104},
-     .font = kValueFont, .colour = clWhite, .background = clNavy,
-     .accessibleName = "Unsortiertes Feld"},
-    {.field = &TForm1::StaticText4, .name = "StaticText4", .parent = "GroupBox4", .place = {238, 16, 27, 17},
-     .text = "Platz"},
-    {.field = &TForm1::StaticText5, .name = "StaticText5", .parent = "GroupBox4", .place = {310, 16, 35, 17},
-     .text = "EURO"},
-    {.field = &TForm1::ListBoxSorted, .name = "ListBoxSorted", .parent = "GroupBox5", .place = {16, 24, 121, 121},
-     .font = kValueFont, .colour = clYellow, .background = clPurple, .itemHeight = 18,
-     .accessibleName = "Sortiertes Feld"},
-    {.field = &TForm1::StringGridSorted, .name = "StringGridSorted", .parent = "GroupBox5", .place = {264, 40, 153, 105},
-     .font = kValueFont, .colour = clWhite, .background = clMaroon,
-     .accessibleName = "Sortiertes Feld"},
-    {.field = &TForm1::StaticText6, .name = "StaticText6", .parent = "GroupBox5", .place = {272, 16, 27, 17},
-     .text = "Platz"},
-    {.field = &TForm1::StaticText7, .name = "StaticText7", .parent = "GroupBox5", .place = {360, 16, 35, 17},
-     .text = "EURO"},
-    // The verdict labels are sized to their text whenever it is shown.
-    {.field = &TForm1::MainLabel,  .name = "MainLabel",  .parent = "GroupBox2", .place = {8, 80, 517, 36},
-     .text = kEven.main, .font = kVerdictFont, .colour = kEven.colour, .visible = false},
-    {.field = &TForm1::SumLabel,   .name = "SumLabel",   .parent = "GroupBox2", .place = {8, 32, 403, 36},
-     .text = kEven.sum, .font = kVerdictFont, .visible = false},
-    {.field = &TForm1::GroupBox6,  .name = "GroupBox6",  .parent = "GroupBox2", .place = {536, 24, 633, 225},
+    {.kind = kind::Panel{&TForm1::Panel1},
+     .name = "Panel1", .parent = nullptr, .place = {0, 0, 1417, 465}},
+    {.kind = kind::StatusBar{.field = &TForm1::StatusBar, .pairs = kStatusPairs},
+     .name = "StatusBar", .parent = nullptr, .place = {0, 468, 1417, 19}},
+    {.kind = kind::Group{&TForm1::GroupBox1},
+     .name = "GroupBox1", .parent = "Panel1", .place = {8, 8, 1385, 177}, .text = "Eingabe-Operationen",
+     .font = kWindowFont, .colour = clBlack},
+    {.kind = kind::Group{&TForm1::GroupBox2},
+     .name = "GroupBox2", .parent = "Panel1", .place = {216, 192, 1193, 265}, .text = "Ausgabeseite"},
+    {.kind = kind::Group{&TForm1::GroupBox3},
+     .name = "GroupBox3", .parent = "Panel1", .place = {8, 192, 185, 265}, .text = "Ablaufsteuerung"},
+    {.kind = kind::ScrollBar{.field = &TForm1::ValScB, .range = {4, 100, 4, 1, 20}, .chooses = "Anzahl der Eurowerte"},
+     .name = "ValScB", .parent = "GroupBox1", .place = {16, 32, 337, 17}, .accessibleName = "Aktuell"},
+    {.kind = kind::Button{.field = &TForm1::ValueBtn, .picture = ButtonKind::bkOK, .enterDefault = true},
+     .name = "ValueBtn", .parent = "GroupBox1", .place = {16, 128, 145, 25}, .text = "Eurowerte erstellen"},
+    {.kind = kind::Label{&TForm1::StaticText1},
+     .name = "StaticText1", .parent = "GroupBox1", .place = {24, 72, 10, 17}, .text = "4"},
+    {.kind = kind::Label{&TForm1::StaticText2},
+     .name = "StaticText2", .parent = "GroupBox1", .place = {328, 56, 22, 17}, .text = "100"},
+    {.kind = kind::Display{&TForm1::ValueEdit},
+     .name = "ValueEdit", .parent = "GroupBox1", .place = {176, 72, 57, 26}, .text = "4",
+     .font = kValueFont, .enabled = false, .accessibleName = "Aktuell"},
+    {.kind = kind::Label{&TForm1::StaticText3},
+     .name = "StaticText3", .parent = "GroupBox1", .place = {88, 72, 36, 17}, .text = "Aktuell"},
+    {.kind = kind::Button{.field = &TForm1::SortBtn, .picture = ButtonKind::bkIgnore},
+     .name = "SortBtn", .parent = "GroupBox1", .place = {208, 128, 145, 25}, .text = "Sortieren"},
+    {.kind = kind::Group{&TForm1::GroupBox4},
+     .name = "GroupBox4", .parent = "GroupBox1", .place = {384, 16, 401, 153}, .text = "Unsortiertes Feld"},
+    {.kind = kind::Group{&TForm1::GroupBox5},
+     .name = "GroupBox5", .parent = "GroupBox1", .place = {832, 16, 441, 153}, .text = "Sortiertes Feld"},
+    {.kind = kind::List{.field = &TForm1::ListBoxValue, .itemHeight = 18},
+     .name = "ListBoxValue", .parent = "GroupBox4", .place = {16, 24, 121, 121}, .font = kValueFont,
+     .colour = clYellow, .background = clGreen, .accessibleName = "Unsortiertes Feld"},
+    {.kind = kind::Grid{.field = &TForm1::StringGridValue, .settings = &kGridSettings},
+     .name = "StringGridValue", .parent = "GroupBox4", .place = {224, 41, 153, 104}, .font = kValueFont,
+     .colour = clWhite, .background = clNavy, .accessibleName = "Unsortiertes Feld"},
+    {.kind = kind::Label{&TForm1::StaticText4},
+     .name = "StaticText4", .parent = "GroupBox4", .place = {238, 16, 27, 17}, .text = "Platz"},
+    {.kind = kind::Label{&TForm1::StaticText5},
+     .name = "StaticText5", .parent = "GroupBox4", .place = {310, 16, 35, 17}, .text = "EURO"},
+    {.kind = kind::List{.field = &TForm1::ListBoxSorted, .itemHeight = 18},
+     .name = "ListBoxSorted", .parent = "GroupBox5", .place = {16, 24, 121, 121}, .font = kValueFont,
+     .colour = clYellow, .background = clPurple, .accessibleName = "Sortiertes Feld"},
+    {.kind = kind::Grid{.field = &TForm1::StringGridSorted, .settings = &kGridSettings},
+     .name = "StringGridSorted", .parent = "GroupBox5", .place = {264, 40, 153, 105}, .font = kValueFont,
+     .colour = clWhite, .background = clMaroon, .accessibleName = "Sortiertes Feld"},
+    {.kind = kind::Label{&TForm1::StaticText6},
+     .name = "StaticText6", .parent = "GroupBox5", .place = {272, 16, 27, 17}, .text = "Platz"},
+    {.kind = kind::Label{&TForm1::StaticText7},
+     .name = "StaticText7", .parent = "GroupBox5", .place = {360, 16, 35, 17}, .text = "EURO"},
+    // The verdict labels are sized to their text whenever it is shown; the main verdict is in
+    // its verdict's colour.
+    {.kind = kind::Label{&TForm1::MainLabel},
+     .name = "MainLabel", .parent = "GroupBox2", .place = {8, 80, 517, 36}, .text = kEven.main,
+     .font = kVerdictFont, .visible = false},
+    {.kind = kind::Label{&TForm1::SumLabel},
+     .name = "SumLabel", .parent = "GroupBox2", .place = {8, 32, 403, 36}, .text = kEven.sum,
+     .font = kVerdictFont, .visible = false},
+    {.kind = kind::Group{&TForm1::GroupBox6},
+     .name = "GroupBox6", .parent = "GroupBox2", .place = {536, 24, 633, 225},
      .text = "Aufteilungs-Übersicht"},
-    {.field = &TForm1::GroupBox7,  .name = "GroupBox7",  .parent = "GroupBox2", .place = {16, 136, 513, 113},
-     .text = "Aufteilung"},
-    {.field = &TForm1::StringGridSister1, .name = "StringGridSister1", .parent = "GroupBox6", .place = {16, 56, 153, 161},
+    {.kind = kind::Group{&TForm1::GroupBox7},
+     .name = "GroupBox7", .parent = "GroupBox2", .place = {16, 136, 513, 113}, .text = "Aufteilung"},
+    {.kind = kind::Grid{.field = &TForm1::StringGridSister1, .settings = &kGridSettings},
+     .name = "StringGridSister1", .parent = "GroupBox6", .place = {16, 56, 153, 161},
      .accessibleName = "Konto Agnes"},
-    {.field = &TForm1::StaticText8, .name = "StaticText8", .parent = "GroupBox6", .place = {40, 24, 105, 26},
-     .text = "Konto Agnes", .font = kAccountFont},
-    {.field = &TForm1::StringGridSister2, .name = "StringGridSister2", .parent = "GroupBox6", .place = {320, 56, 153, 161},
+    {.kind = kind::Label{&TForm1::StaticText8},
+     .name = "StaticText8", .parent = "GroupBox6", .place = {40, 24, 105, 26}, .text = "Konto Agnes",
+     .font = kAccountFont},
+    {.kind = kind::Grid{.field = &TForm1::StringGridSister2, .settings = &kGridSettings},
+     .name = "StringGridSister2", .parent = "GroupBox6", .place = {320, 56, 153, 161},
      .accessibleName = "Konto Berthe"},
-    {.field = &TForm1::StaticText9, .name = "StaticText9", .parent = "GroupBox6", .place = {336, 24, 107, 26},
-     .text = "Konto Berthe", .font = kAccountFont},
-    {.field = &TForm1::StaticText10, .name = "StaticText10", .parent = "GroupBox6", .place = {176, 128, 126, 23},
+    {.kind = kind::Label{&TForm1::StaticText9},
+     .name = "StaticText9", .parent = "GroupBox6", .place = {336, 24, 107, 26}, .text = "Konto Berthe",
+     .font = kAccountFont},
+    {.kind = kind::Label{&TForm1::StaticText10},
+     .name = "StaticText10", .parent = "GroupBox6", .place = {176, 128, 126, 23},
      .text = "Kontostand Agnes", .font = kBalanceCaptionFont},
-    {.field = &TForm1::StaticText11, .name = "StaticText11", .parent = "GroupBox6", .place = {488, 128, 130, 23},
+    {.kind = kind::Label{&TForm1::StaticText11},
+     .name = "StaticText11", .parent = "GroupBox6", .place = {488, 128, 130, 23},
      .text = "Kontostand Berthe", .font = kBalanceCaptionFont},
-    {.field = &TForm1::Sister1Edit, .name = "Sister1Edit", .parent = "GroupBox6", .place = {176, 168, 65, 26},
-     .text = "0", .font = kValueFont, .enabled = false, .accessibleName = "Kontostand Agnes"},
-    {.field = &TForm1::CarryBtn,   .name = "CarryBtn",   .parent = "GroupBox3", .place = {16, 24, 145, 25},
-     .text = "Gutschrift Agnes Konto", .buttonKind = ButtonKind::bkOK, .enterDefault = true},
-    {.field = &TForm1::RetryBtn,   .name = "RetryBtn",   .parent = "GroupBox3", .place = {16, 56, 145, 25},
-     .buttonKind = ButtonKind::bkRetry},
-    {.field = &TForm1::CloseBtn,   .name = "CloseBtn",   .parent = "GroupBox3", .place = {16, 88, 145, 25},
-     .buttonKind = ButtonKind::bkClose},
+    {.kind = kind::Display{&TForm1::Sister1Edit},
+     .name = "Sister1Edit", .parent = "GroupBox6", .place = {176, 168, 65, 26}, .text = "0",
+     .font = kValueFont, .enabled = false, .accessibleName = "Kontostand Agnes"},
+    {.kind = kind::Button{.field = &TForm1::CarryBtn, .picture = ButtonKind::bkOK, .enterDefault = true},
+     .name = "CarryBtn", .parent = "GroupBox3", .place = {16, 24, 145, 25},
+     .text = "Gutschrift Agnes Konto"},
+    {.kind = kind::Button{.field = &TForm1::RetryBtn, .picture = ButtonKind::bkRetry},
+     .name = "RetryBtn", .parent = "GroupBox3", .place = {16, 56, 145, 25}},
+    {.kind = kind::Button{.field = &TForm1::CloseBtn, .picture = ButtonKind::bkClose},
+     .name = "CloseBtn", .parent = "GroupBox3", .place = {16, 88, 145, 25}},
 };
 // clang-format on
-
-// Every string grid of the window has these. A grid shows positions and values, under the
-// headings that stand above the value grids.
-constexpr const char* kGridColumnHeadings[] = {"Platz", "EURO"};
-constexpr GridSettings kGridSettings{
-    .columnHeadings = kGridColumnHeadings, .rows = 100, .rowHeight = 15, .columnWidth = 64};
-
 // The status bar's pairs stand side by side within the window's width.
 constexpr int StatusPairsWidth() {
   int width = 0;
@@ -167,69 +304,21 @@ constexpr int StatusPairsWidth() {
 static_assert(StatusPairsWidth() <= TForm1::kClientSize.width(),
               "the status bar's pairs are wider than the window");
 
-// Creates the control of a row's kind. The kinds differ in what they need at birth and in
-// the settings of theirs that the table gives.
-template <class Control>
-Control* Create(const ControlRow& row, QWidget* parent) {
-  if constexpr (std::is_same_v<Control, BitmapButton>) {
-    auto* button = new BitmapButton(row.buttonKind, QString::fromUtf8(row.text), parent);
-    button->SetEnterDefault(row.enterDefault);
-    return button;
-  } else if constexpr (std::is_same_v<Control, StringGrid>) {
-    return new StringGrid(kGridSettings, parent);
-  } else if constexpr (std::is_same_v<Control, ScrollBar>) {
-    auto* bar = new ScrollBar(parent);
-    bar->setRange(row.range.min, row.range.max);
-    bar->setValue(row.range.position);
-    bar->setSingleStep(row.range.smallChange);
-    bar->setPageStep(row.range.largeChange);
-    bar->setAccessibleDescription(QStringLiteral("%1, von %2 bis %3")
-                                      .arg(QString::fromUtf8(row.chooses))
-                                      .arg(row.range.min)
-                                      .arg(row.range.max));
-    return bar;
-  } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
-    auto* bar = new PanelStatusBar(parent);
-    bar->resize(row.place.size());
-    for (const StatusPair& pair : kStatusPairs) {
-      bar->AddPair(QString::fromUtf8(pair.caption), pair.captionWidth,
-                   QString::fromLatin1(kUnknown), pair.valueWidth);
-    }
-    return bar;
-  } else if constexpr (std::is_same_v<Control, QFrame>) {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return panel;
-  } else if constexpr (std::is_same_v<Control, QLineEdit>) {
-    // The window's edits only display a number: disabled, so that they take no focus and show
-    // no caret; the window's palette draws them in an enabled edit's colours.
-    auto* edit = new QLineEdit(parent);
-    edit->setReadOnly(true);
-    return edit;
-  } else if constexpr (std::is_same_v<Control, ListBox>) {
-    return new ListBox(row.itemHeight, parent);
-  } else {
-    return new Control(parent);
-  }
-}
-
-// Gives a control the row's text; after its font, so that the text is laid out once.
-template <class Control>
-void ShowText(Control& control, const char* utf8) {
-  const QString text = QString::fromUtf8(utf8);
-  if constexpr (std::is_same_v<Control, QGroupBox>) {
-    control.setTitle(text);
-    // Qt would name a group inside another group after the outer one's title.
-    control.setAccessibleName(text);
-  } else if constexpr (std::is_same_v<Control, QLabel> || std::is_same_v<Control, QLineEdit>) {
-    control.setText(text);
-  }
-}
-
 // The font of the choice at the scale's height.
 QFont ScaledFont(FontChoice choice, const LayoutScale& scale) {
   choice.pixelHeight = scale.FontPixels(choice.pixelHeight);
   return FontOf(choice);
+}
+
+// The control of a kind, made with what it needs at birth.
+template <class Kind>
+typename FieldTraits<decltype(Kind::field)>::Control* Make(const Kind& kind, QWidget* parent,
+                                                           const QString& text) {
+  if constexpr (requires { kind.Make(parent, text); }) {
+    return kind.Make(parent, text);
+  } else {
+    return new typename FieldTraits<decltype(Kind::field)>::Control(parent);
+  }
 }
 
 void ApplyLook(QWidget& control, const ControlRow& row) {
@@ -252,33 +341,21 @@ void ApplyLook(QWidget& control, const ControlRow& row) {
 
 // Gives a control the row's font and place at the scale, and the sizes of its own that the
 // layout has.
-template <class Control>
-void ApplyScale(Control& control, const ControlRow& row, const LayoutScale& scale) {
+template <class Kind, class Control>
+void ApplyScale(const Kind& kind, Control& control, const ControlRow& row,
+                const LayoutScale& scale) {
   if (row.font) control.setFont(ScaledFont(*row.font, scale));
   control.setGeometry(scale.Place(row.place));
-  if constexpr (std::is_same_v<Control, StringGrid>) {
-    // The columns side by side within the grid's frame and beside its scroll bar, which rounding
-    // at a small scale could make a pixel too narrow for them.
-    const int frame = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control);
-    const int bar = control.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &control);
-    const int columns = static_cast<int>(std::size(kGridColumnHeadings));
-    control.SetCellSize(scale.Length(kGridSettings.rowHeight),
-                        std::min(scale.Length(kGridSettings.columnWidth),
-                                 (control.width() - 2 * frame - bar) / columns));
-  } else if constexpr (std::is_same_v<Control, ListBox>) {
-    control.SetLineHeight(scale.Length(row.itemHeight));
-  } else if constexpr (std::is_same_v<Control, PanelStatusBar>) {
-    std::vector<PanelStatusBar::Widths> widths;
-    for (const StatusPair& pair : kStatusPairs) {
-      widths.push_back({scale.Length(pair.captionWidth), scale.Length(pair.valueWidth)});
-    }
-    control.SetPairWidths(widths);
-  }
+  if constexpr (requires { kind.Scale(control, scale); }) kind.Scale(control, scale);
 }
 
-// The control type of a field.
-template <class Field>
-using ControlOf = std::remove_pointer_t<std::remove_reference_t<Field>>;
+// Gives a control the row's text; after its font, so that the text is laid out once.
+template <class Kind, class Control>
+void ShowText(const Kind& kind, Control& control, const char* utf8) {
+  if constexpr (requires { kind.ShowText(control, QString()); }) {
+    kind.ShowText(control, QString::fromUtf8(utf8));
+  }
+}
 
 std::size_t IndexOfRow(std::string_view name) {
   const auto found = std::find_if(std::begin(kControls), std::end(kControls),
@@ -298,21 +375,17 @@ void TForm1::BuildControls(const LayoutScale& scale) {
     const ControlRow& row = kControls[i];
     QWidget* parent = row.parent ? controls[IndexOfRow(row.parent)] : this;
     controls[i] = std::visit(
-        [&](auto field) -> QWidget* {
-          using Control = ControlOf<decltype(this->*field)>;
-          Control* control = Create<Control>(row, parent);
+        [&](const auto& kind) -> QWidget* {
+          auto* control = Make(kind, parent, QString::fromUtf8(row.text));
           ApplyLook(*control, row);
-          return this->*field = control;
+          return this->*kind.field = control;
         },
-        row.field);
+        row.kind);
   }
   LayOut(scale);
   // In the fonts of the layout.
-  for (std::size_t i = 0; i < std::size(kControls); ++i) {
-    const ControlRow& row = kControls[i];
-    // A text in a colour of its own on the face.
-    if (row.colour && !row.background) ShowTextColour(*controls[i], *row.colour);
-    std::visit([&](auto field) { ShowText(*(this->*field), row.text); }, row.field);
+  for (const ControlRow& row : kControls) {
+    std::visit([&](const auto& kind) { ShowText(kind, *(this->*kind.field), row.text); }, row.kind);
   }
 }
 
@@ -322,6 +395,22 @@ void TForm1::LayOut(const LayoutScale& scale) {
   resize(scale.Size(kClientSize));
   setFont(ScaledFont(kWindowFont, scale));
   for (const ControlRow& row : kControls) {
-    std::visit([&](auto field) { ApplyScale(*(this->*field), row, scale); }, row.field);
+    std::visit([&](const auto& kind) { ApplyScale(kind, *(this->*kind.field), row, scale); },
+               row.kind);
   }
+}
+
+void TForm1::ShowLaidOutTextColours() {
+  for (const ControlRow& row : kControls) {
+    // A field with a background of its own has both its colours from its look.
+    if (!row.colour || row.background) continue;
+    std::visit([&](const auto& kind) { ShowTextColour(*(this->*kind.field), *row.colour); },
+               row.kind);
+  }
+}
+
+QFont TForm1::LaidOutFont(const QWidget& control) const {
+  const QByteArray name = control.objectName().toLatin1();
+  const ControlRow& row = kControls[IndexOfRow(name.constData())];
+  return row.font ? ScaledFont(*row.font, LayoutScale(LayoutScaleFactor())) : font();
 }
