@@ -84,15 +84,11 @@ struct Label {
   void ShowText(QLabel& label, const QString& text) const { label.setText(text); }
 };
 
-// A field that only displays a number: disabled, so that it takes no focus and shows no caret,
-// and read-only besides; the window's palette draws it in an enabled edit's colours.
+// A field that only displays a number. Disabled in its row, it takes no focus, no click and no
+// key and shows no caret; the window's palette draws it in an enabled edit's colours, and a
+// reader meets it as text that cannot be written.
 struct Display {
   Field<QLineEdit> field;
-  QLineEdit* Make(QWidget* parent, const QString&) const {
-    auto* edit = new QLineEdit(parent);
-    edit->setReadOnly(true);
-    return edit;
-  }
   void ShowText(QLineEdit& edit, const QString& text) const { edit.setText(text); }
 };
 

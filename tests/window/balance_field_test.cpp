@@ -40,7 +40,6 @@ class BalanceField : public WindowTest {
     EXPECT_EQ(field.geometry(), scale.Place(QRect(176, 168, 65, 26))) << text;
     QLineEdit wide(field.parentWidget());  // in the window's colours, and not shown
     wide.setFont(field.font());
-    wide.setReadOnly(true);
     wide.setEnabled(false);
     wide.resize(400, field.height());
     wide.setText(text);
@@ -54,7 +53,8 @@ class BalanceField : public WindowTest {
     const QFont own = FontOf(scaled);
     EXPECT_EQ(QFontInfo(field.font()).family(), QFontInfo(own).family()) << text;
     EXPECT_TRUE(field.font().bold()) << text;
-    if (text.size() <= 6 && scale.Factor() == 1) {
+    // Six digits fit the field as laid out, and one digit fits it at every scale.
+    if ((text.size() <= 6 && scale.Factor() == 1) || text.size() == 1) {
       EXPECT_EQ(field.font(), own) << text << " is not shown in the field's own font";
     } else {
       // As readable as the layout's scale lets ten digits be.

@@ -87,12 +87,10 @@ const Reading kReadings[] = {
      [](QWidget* bar) -> QAccessibleInterface* {
        return new StatusBarAccessible(static_cast<PanelStatusBar*>(bar));
      }},
-    // The window's edits only show a number.
+    // The program's edits only display a number, and take no typing.
     {QLineEdit::staticMetaObject,
      [](QWidget* edit) -> QAccessibleInterface* {
-       return static_cast<QLineEdit*>(edit)->isReadOnly()
-                  ? new LineEditAccessible(static_cast<QLineEdit*>(edit))
-                  : nullptr;
+       return new LineEditAccessible(static_cast<QLineEdit*>(edit));
      }},
     {Announcer::staticMetaObject,
      [](QWidget* announcer) -> QAccessibleInterface* {

@@ -1,8 +1,8 @@
-// What assistive technology reads of a read-only line edit: its text, by character, word,
-// sentence or line, with its selection and where each character is drawn. Qt 6.4's own reading
-// of a line edit spins for ever where a reader asks for the word or sentence at the text's end,
-// and offers to write into an edit that cannot be written; this one answers every offset at
-// once and is not editable.
+// What assistive technology reads of a line edit that only displays its text: the text, by
+// character, word, sentence or line, with its selection and where each character is drawn. Qt 6.4's
+// own reading of a line edit spins for ever where a reader asks for the word or sentence at the
+// text's end, and offers to write into an edit that cannot be written; this one answers every
+// offset at once and is not editable.
 #pragma once
 
 #include <QAccessibleWidget>
