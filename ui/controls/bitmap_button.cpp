@@ -1,5 +1,8 @@
 #include "ui/controls/bitmap_button.h"
 
+#include <QMouseEvent>
+#include <QShortcutEvent>
+
 #include "ui/controls/png_icon.h"
 
 namespace {
@@ -27,6 +30,7 @@ KindLook LookOf(ButtonKind kind) {
 
 BitmapButton::BitmapButton(ButtonKind kind, const QString& caption, QWidget* parent)
     : QPushButton(parent), kind_(kind) {
+  setFocusPolicy(Qt::TabFocus);
   const KindLook look = LookOf(kind);
   // The program's own images on every desktop: an icon theme's would change the window's look.
   setIcon(QIcon(PngImage(QString::fromLatin1(look.image))));
@@ -34,6 +38,19 @@ BitmapButton::BitmapButton(ButtonKind kind, const QString& caption, QWidget* par
   if (kind == ButtonKind::bkClose) {
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
   }
+}
+
+bool BitmapButton::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    click();
+    return true;
+  }
+  return QPushButton::event(event);
+}
+
+void BitmapButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+  QPushButton::mousePressEvent(event);
 }
 
 void BitmapButton::paintEvent(QPaintEvent* event) {

@@ -4,8 +4,12 @@
 // scale: made smaller where needed, never blown up.
 //
 // A kind brings a caption where the window gives none ("&Wiederholen", "S&chließen"), and a close
-// button closes its window. Which buttons Enter clicks from anywhere in the window is the
-// window's to say; how keys and clicks reach the buttons is button_keys.h's.
+// button closes its window. A button takes the keyboard focus by Tab and by the left mouse button
+// only: after a right or middle click the next Enter still goes where it went before. Its
+// mnemonic, Alt with the underlined letter, clicks it at once, without Qt's delay for showing it
+// pressed, so that a key press has done its work when it returns. Which buttons Enter clicks from
+// anywhere in the window is the window's to say; Enter and the mnemonics with Shift held reach
+// the buttons through button_keys.h.
 #pragma once
 
 #include <QPushButton>
@@ -26,6 +30,8 @@ class BitmapButton : public QPushButton {
   bool IsEnterDefault() const { return enterDefault_; }
 
  protected:
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QShortcutEvent>
 
 #include "ui/controls/bitmap_button.h"
 
@@ -45,28 +43,10 @@ class ButtonKeys : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr) return false;
-    auto* button = qobject_cast<BitmapButton*>(widget);
-    switch (event->type()) {
-      case QEvent::Polish:
-        if (button != nullptr) button->setFocusPolicy(Qt::TabFocus);
-        return false;
-      case QEvent::MouseButtonPress:
-        if (button != nullptr && button->isEnabled() &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-          button->setFocus(Qt::MouseFocusReason);
-        }
-        return false;
-      case QEvent::Shortcut:
-        if (button == nullptr || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
-        button->click();
-        return true;
-      case QEvent::KeyPress:
-        return KeyPress(*widget, button, *static_cast<QKeyEvent*>(event));
-      default:
-        return false;
-    }
+    return KeyPress(*widget, qobject_cast<BitmapButton*>(widget), *static_cast<QKeyEvent*>(event));
   }
 
  private:

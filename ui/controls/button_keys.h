@@ -1,14 +1,12 @@
-// How the keyboard and the mouse reach a window's push buttons, as on the classic desktop, in one
-// place for every window of the program:
+// How the keyboard reaches a window's push buttons where a button cannot see the key itself, as
+// on the classic desktop, in one place for every window of the program:
 //
 // - Enter (Return, or the keypad's Enter) on a focused push button clicks it, as Space does.
 //   Anywhere else in a window that has default buttons (BitmapButton::IsEnterDefault), it clicks
 //   the first of them that is enabled, in the order of the window's controls, or does nothing.
-// - A button's mnemonic, Alt with the underlined letter, clicks it at once, also with Shift held,
-//   without Qt's delay for showing the button pressed; a key press has then done its work when
-//   it returns.
-// - A push button takes the keyboard focus by Tab and by the left mouse button only: after a
-//   right or middle click the next Enter still goes where it went before.
+//   Qt's own default button is a dialog's, and its look is the style's.
+// - A button's mnemonic with Shift held, Alt+Shift with the underlined letter, clicks it as the
+//   mnemonic does, which Qt takes with Alt alone.
 //
 // It does not decide where the focus goes when a focused button is disabled: the window does,
 // with its button table.
