@@ -154,25 +154,27 @@ class ShownRows : public QObject {
 
  private:
   void Follow(int first) {
-    const int page = view_.verticalScrollBar()->pageStep();
-    const int rows = view_.model()->rowCount();
     if (QAccessible::isActive()) {
-      QAccessibleTableInterface* table =
-          QAccessible::queryAccessibleInterface(&view_)->tableInterface();
-      // The rows from one first row on that are not in view from the other.
-      const auto tell = [&](int from, int other, QAccessible::Event told) {
-        for (int row = from; row <= std::min(from + page, rows - 1); ++row) {
-          if (row >= other && row <= other + page) continue;
-          for (int column = 0; column < table->columnCount(); ++column) {
-            QAccessibleEvent event(table->cellAt(row, column), told);
-            QAccessible::updateAccessibility(&event);
-          }
-        }
-      };
-      tell(first_, first, QAccessible::ObjectHide);
-      tell(first, first_, QAccessible::ObjectShow);
+      Tell(first_, first, QAccessible::ObjectHide);
+      Tell(first, first_, QAccessible::ObjectShow);
     }
     first_ = first;
+  }
+
+  // Tells a reader of each cell of the rows in view from one first row that are not in view from
+  // the other.
+  void Tell(int from, int other, QAccessible::Event told) const {
+    const int page = view_.verticalScrollBar()->pageStep();
+    const int last = std::min(from + page, view_.model()->rowCount() - 1);
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(&view_)->tableInterface();
+    for (int row = from; row <= last; ++row) {
+      if (row >= other && row <= other + page) continue;
+      for (int column = 0; column < table->columnCount(); ++column) {
+        QAccessibleEvent event(table->cellAt(row, column), told);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
   }
 
   QAbstractItemView& view_;
