@@ -936,11 +936,16 @@ def near(pixel, colour):
 
 
 def factors(program_command):
-    """At each factor: the window opens on the screen; the draw button's image lies inside its
-    bevel, as large as the layout makes it; the title "Eingabe-Operationen" keeps its descenders, its ink reaching below the
-    baseline by at least a fifth of the capital E's height."""
+    """At each factor: the window opens on the screen; where the layout takes the factor whole and
+    the window does not scroll, it is that much larger than at the factor 1; a text resolution
+    opens it as the factor of the same size does, at the same place and size, its draw button
+    too; the draw button's image lies inside its bevel, as large as the layout makes it; the
+    title "Eingabe-Operationen" keeps its descenders, its ink reaching below the baseline by at
+    least a fifth of the capital E's height."""
     with Desktop("x11", screen=(1920, 1080)) as desktop:
         reader = Reader()
+        # By factor: the window's frame and its draw button, in device pixels.
+        opened = {}
         for setting in FACTORS:
             (name, value), = setting.items()
             what = f"{name}={value}"
@@ -953,8 +958,8 @@ def factors(program_command):
             x_window = wait_for(f"the window at {what}", lambda: mapped_window(desktop))
             window = Window(reader)
             window.expect_focus(window.scroll_bar, f"{what}: the scroll bar at start")
-            check(inside(frame_geometry(desktop, x_window), 1920, 1080),
-                  f"{what}: the window is off the screen")
+            frame = frame_geometry(desktop, x_window)
+            check(inside(frame, 1920, 1080), f"{what}: the window is off the screen")
             pixels = Pixels(desktop, x_window)
             # Qt tells a reader places in its own pixels, of which a whole factor makes more
             # device pixels each.
@@ -965,6 +970,19 @@ def factors(program_command):
 
             # The check mark's green, inside the button's bevel of two pixels.
             x, y, w, h = device_extents(reader.find("push button", "Eurowerte erstellen"))
+            factor = float(value) if name != "Xft.dpi" else int(value) / 96
+            if factor in opened:
+                expect_equal((frame, (x, y, w, h)), opened[factor],
+                             f"{what}: the window and its draw button, unlike at {factor:g},")
+            opened[factor] = (frame, (x, y, w, h))
+            # A factor that the layout takes whole makes the window that much larger than at the
+            # factor 1, or where that would not fit the screen, scroll.
+            scrolls = any(window.showing(bar)
+                          for bar in reader.find_all("scroll bar", "Fenster waagrecht"))
+            if ratio == 1 and not scrolls:
+                _, _, width, height = opened[1.0][0]
+                expect_equal(frame[2:], (round(factor * width), round(factor * height)),
+                             f"{what}: the window's size")
             green = [(px, py) for py in range(y - 4, y + h + 4) for px in range(x - 4, x + w + 4)
                      if near(pixels.at(px, py), (0x1a, 0x8a, 0x1a))]
             check(bool(green), f"{what}: no image on the draw button at {(x, y, w, h)} in "
