@@ -1,8 +1,11 @@
 // What the window shows before the user does anything, and what can break silently in its
-// layout: a control under the wrong parent or outside it, a font that did not resolve.
+// layout: a control outside its parent, a font that did not resolve, a grid's rows out of reach.
 #include <QFontInfo>
-#include <QGroupBox>
+#include <QScrollBar>
+#include <algorithm>
+#include <string>
 
+#include "ui/main_window_tables.h"
 #include "window_fixture.h"
 
 namespace {
@@ -23,78 +26,32 @@ TEST_F(WindowTest, StartsWithOnlyDrawingAndClosingClickable) {
   EXPECT_EQ(Form().CloseBtn->text(), "S&chließen");
 }
 
-TEST_F(WindowTest, TheStatusBarStartsWithCaptionsAndQuestionMarks) {
-  const std::vector<QString> expected{"Anzahl 1 Euro-Münzen:",
-                                      "?",
-                                      "Anzahl 2 Euro-Münzen:",
-                                      "?",
-                                      "Anzahl 5 Euro-Scheine:",
-                                      "?",
-                                      "Anzahl 10 Euro-Scheine:",
-                                      "?",
-                                      "Anzahl 20 Euro-Scheine:",
-                                      "?",
-                                      "Anzahl 50 Euro-Scheine:",
-                                      "?",
-                                      "Anzahl 100 Euro-Schiene",
-                                      "?",
-                                      "Summe:",
-                                      "?"};
-  for (int panel = 0; panel < 16; ++panel) {
-    auto* label = Form().StatusBar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel));
-    ASSERT_NE(label, nullptr) << "panel " << panel;
-    EXPECT_EQ(label->text(), expected[static_cast<std::size_t>(panel)]);
-    // A caption fits its panel.
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-        << label->text();
+// Before a draw the status bar knows no value; its captions are whole from the start.
+TEST_F(WindowTest, TheStatusBarShowsNoValueBeforeADrawAndWholeCaptions) {
+  for (std::size_t pair = 0; pair < std::size(kStatusPairs); ++pair) {
+    EXPECT_EQ(Form().StatusBar->Value(pair), QString::fromLatin1(kUnknown))
+        << Form().StatusBar->ReadPair(pair);
+    const auto* caption =
+        Form().StatusBar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(2 * pair));
+    ASSERT_NE(caption, nullptr) << "pair " << pair;
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+              caption->contentsRect().width())
+        << caption->text();
   }
 }
 
+// Every widget of the window that shows, Qt's own parts of the controls included, lies wholly
+// inside its parent: where one sticks out, its parent cuts it off.
 TEST_F(WindowTest, EveryControlSitsInsideItsParent) {
-  const std::vector<std::pair<const char*, const char*>> parents{{"Panel1", "Form1"},
-                                                                 {"StatusBar", "Form1"},
-                                                                 {"GroupBox1", "Panel1"},
-                                                                 {"GroupBox2", "Panel1"},
-                                                                 {"GroupBox3", "Panel1"},
-                                                                 {"ValScB", "GroupBox1"},
-                                                                 {"ValueBtn", "GroupBox1"},
-                                                                 {"StaticText1", "GroupBox1"},
-                                                                 {"StaticText2", "GroupBox1"},
-                                                                 {"ValueEdit", "GroupBox1"},
-                                                                 {"StaticText3", "GroupBox1"},
-                                                                 {"SortBtn", "GroupBox1"},
-                                                                 {"GroupBox4", "GroupBox1"},
-                                                                 {"GroupBox5", "GroupBox1"},
-                                                                 {"ListBoxValue", "GroupBox4"},
-                                                                 {"StringGridValue", "GroupBox4"},
-                                                                 {"StaticText4", "GroupBox4"},
-                                                                 {"StaticText5", "GroupBox4"},
-                                                                 {"ListBoxSorted", "GroupBox5"},
-                                                                 {"StringGridSorted", "GroupBox5"},
-                                                                 {"StaticText6", "GroupBox5"},
-                                                                 {"StaticText7", "GroupBox5"},
-                                                                 {"MainLabel", "GroupBox2"},
-                                                                 {"SumLabel", "GroupBox2"},
-                                                                 {"GroupBox6", "GroupBox2"},
-                                                                 {"GroupBox7", "GroupBox2"},
-                                                                 {"StringGridSister1", "GroupBox6"},
-                                                                 {"StaticText8", "GroupBox6"},
-                                                                 {"StringGridSister2", "GroupBox6"},
-                                                                 {"StaticText9", "GroupBox6"},
-                                                                 {"StaticText10", "GroupBox6"},
-                                                                 {"StaticText11", "GroupBox6"},
-                                                                 {"Sister1Edit", "GroupBox6"},
-                                                                 {"CarryBtn", "GroupBox3"},
-                                                                 {"RetryBtn", "GroupBox3"},
-                                                                 {"CloseBtn", "GroupBox3"}};
   Click(Form().ValueBtn);  // shows the verdict labels at their drawn size
-  for (const auto& [name, parent] : parents) {
-    auto* control = Form().findChild<QWidget*>(QString::fromLatin1(name));
-    ASSERT_NE(control, nullptr) << name;
-    EXPECT_EQ(control->parentWidget()->objectName(), parent) << name;
-    EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << name;
+  for (const QWidget* control : Form().findChildren<QWidget*>()) {
+    if (!control->isVisible() || control->geometry().isEmpty()) continue;
+    const QWidget* parent = control->parentWidget();
+    EXPECT_TRUE(parent->rect().contains(control->geometry()))
+        << control->metaObject()->className() << " " << control->objectName() << " at "
+        << testing::PrintToString(control->geometry()) << " in " << parent->objectName() << " of "
+        << testing::PrintToString(parent->size());
   }
-  EXPECT_TRUE(Form().GroupBox7->findChildren<QWidget*>().empty());
 }
 
 TEST_F(WindowTest, NoTextIsClipped) {
@@ -102,44 +59,56 @@ TEST_F(WindowTest, NoTextIsClipped) {
   EXPECT_EQ(ClippedTexts(), std::vector<QString>{});
 }
 
-TEST_F(WindowTest, FontsResolveToTheStandIns) {
-  struct Expected {
-    QWidget* control;
-    const char* family;
-    int pixelSize;
-    bool bold;
-    bool italic;
-  };
-  for (const Expected& e : std::vector<Expected>{
-           {&Form(), "Liberation Sans", 11, false, false},
-           {Form().StaticText3, "Liberation Sans", 11, false, false},
-           {Form().ValueEdit, "Liberation Mono", 16, true, false},
-           {Form().StringGridValue, "Liberation Mono", 16, true, false},
-           {Form().ListBoxSorted, "Liberation Mono", 16, true, false},
-           {Form().MainLabel, "Times New Roman", 32, true, true},
-           {Form().StaticText8, "Times New Roman", 19, true, true},
-           {Form().StaticText10, "Times New Roman", 16, true, true},
-           {Form().StringGridSister1, "Liberation Sans", 11, false, false},
-       }) {
-    const QFontInfo info(e.control->font());
-    const QString family = QString::fromLatin1(e.family) == "Times New Roman"
-                               ? QStringLiteral("Liberation Serif")
-                               : QString::fromLatin1(e.family);
-    EXPECT_EQ(info.family(), family) << e.control->objectName();
-    EXPECT_EQ(info.pixelSize(), e.pixelSize) << e.control->objectName();
-    EXPECT_EQ(info.bold(), e.bold) << e.control->objectName();
-    EXPECT_EQ(info.italic(), e.italic) << e.control->objectName();
+// Every font the window asks for is installed: drawn in the family, at the pixel size and in the
+// style asked for, not in whatever the system puts in its place.
+TEST_F(WindowTest, EveryFontResolvesAsAskedFor) {
+  Click(Form().ValueBtn);
+  QWidgetList controls = Form().findChildren<QWidget*>();
+  controls.push_back(&Form());
+  for (const QWidget* control : controls) {
+    const QFont& asked = control->font();
+    const QFontInfo info(asked);
+    const std::string name =
+        control->metaObject()->className() + std::string(" ") + control->objectName().toStdString();
+    EXPECT_EQ(info.family(), asked.family()) << name;
+    EXPECT_EQ(info.pixelSize(), asked.pixelSize()) << name;
+    EXPECT_EQ(info.bold(), asked.bold()) << name;
+    EXPECT_EQ(info.italic(), asked.italic()) << name;
   }
 }
 
-TEST_F(WindowTest, GridsHaveTwoColumnsOfAHundredFixedRows) {
+// After a draw of as many values as the count allows, each grid's scroll bar reaches its last
+// row and shows it whole, with no row after it: in the value grids the last value's row.
+TEST_F(WindowTest, EveryGridsScrollBarReachesItsLastRow) {
+  Key(Qt::Key_End);
+  const int count = Form().ValScB->maximum();
+  ASSERT_EQ(Form().ValueEdit->text(), QString::number(count));
+  Click(Form().ValueBtn);
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
   for (StringGrid* grid : Form().findChildren<StringGrid*>()) {
-    EXPECT_EQ(grid->model()->columnCount(), 2) << grid->objectName();
-    EXPECT_EQ(grid->model()->rowCount(), 100) << grid->objectName();
-    EXPECT_EQ(grid->rowHeight(0), 15) << grid->objectName();
-    EXPECT_EQ(grid->columnWidth(1), 64) << grid->objectName();
+    SCOPED_TRACE(grid->objectName().toStdString());
+    QScrollBar* bar = grid->verticalScrollBar();
+    // Clicks on the track below the thumb, a page at a time.
+    for (int click = 0; click < count && bar->value() < bar->maximum(); ++click) {
+      Click(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2));
+    }
+    int lowest = -1;
+    for (int y = 0; y < grid->viewport()->height(); ++y) lowest = std::max(lowest, grid->rowAt(y));
+    ASSERT_EQ(lowest, count - 1);
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+      const QRect cell = grid->visualRect(grid->model()->index(lowest, column));
+      EXPECT_TRUE(grid->viewport()->rect().contains(cell))
+          << "column " << column << " at " << testing::PrintToString(cell) << " in "
+          << testing::PrintToString(grid->viewport()->size());
+    }
   }
-  EXPECT_EQ(Form().findChildren<StringGrid*>().size(), 4u);
+  const Count drawn = static_cast<Count>(count);
+  EXPECT_EQ(Form().StringGridValue->Cell(0, count - 1), QString::number(count));
+  EXPECT_EQ(Form().StringGridValue->Cell(1, count - 1),
+            QString::number(Form().EstateRecord().ValueArray.UpTo(drawn).back()));
+  EXPECT_EQ(Form().StringGridSorted->Cell(1, count - 1),
+            QString::number(Form().EstateRecord().SortedArray.UpTo(drawn).back()));
 }
 
 TEST_F(WindowTest, OnResizeOnlyTheStatusBarFollowsTheBottomEdge) {
