@@ -592,17 +592,18 @@ class RandomActions : public WindowTest {
 
     // The tally and the verdict.
     const bool drawnShown = !model_.drawn.empty();
+    const QString unknown = QString::fromLatin1(kUnknown);
     int counted = 0;
     for (std::size_t k = 0; k < Denominations.size(); ++k) {
       const QString text = Form().StatusBar->Value(k);
       const auto count = std::count(model_.drawn.begin(), model_.drawn.end(), Denominations[k]);
-      EXPECT_EQ(text, drawnShown ? QString::number(count) : QStringLiteral("?"))
+      EXPECT_EQ(text, drawnShown ? QString::number(count) : unknown)
           << "the count of " << int{Denominations[k]};
       counted += text.toInt();
     }
     const int sum = std::accumulate(model_.drawn.begin(), model_.drawn.end(), 0);
     EXPECT_EQ(counted, static_cast<int>(model_.drawn.size()));
-    EXPECT_EQ(Form().StatusBar->Value(kSumPair), drawnShown ? QString::number(sum) : "?");
+    EXPECT_EQ(Form().StatusBar->Value(kSumPair), drawnShown ? QString::number(sum) : unknown);
     EXPECT_EQ(Form().MainLabel->isVisible(), drawnShown);
     EXPECT_EQ(Form().SumLabel->isVisible(), drawnShown);
     if (drawnShown) {

@@ -83,7 +83,8 @@ class CourseTest : public WindowTest {
     EXPECT_FALSE(Form().MainLabel->isVisible());
     EXPECT_FALSE(Form().SumLabel->isVisible());
     for (std::size_t pair = 0; pair < std::size(kStatusPairs); ++pair) {
-      EXPECT_EQ(Form().StatusBar->Value(pair), "?") << kStatusPairs[pair].caption;
+      EXPECT_EQ(Form().StatusBar->Value(pair), QString::fromLatin1(kUnknown))
+          << kStatusPairs[pair].caption;
     }
   }
 };
