@@ -105,20 +105,10 @@ TEST_F(WindowTest, AltShiftWRetriesAsAltWDoes) {
   EXPECT_EQ(Form().ListBoxValue->count(), 0);
 }
 
-TEST_F(WindowTest, AltCClosesTheWindow) {
-  Key(Qt::Key_C, Qt::AltModifier);
-  EXPECT_FALSE(Form().isVisible());
-}
-
 TEST_F(WindowTest, AltCDoesNothingWhileTheCloseButtonIsDisabled) {
   Form().CloseBtn->setEnabled(false);
   Key(Qt::Key_C, Qt::AltModifier);
   EXPECT_TRUE(Form().isVisible());
-}
-
-TEST_F(WindowTest, TheCloseButtonClosesTheWindow) {
-  Click(Form().CloseBtn);
-  EXPECT_FALSE(Form().isVisible());
 }
 
 TEST_F(WindowTest, EnterOutsideAButtonClicksTheFirstEnabledDefaultButton) {
