@@ -27,25 +27,55 @@ QImage Picture(QWidget* control) {
 struct MarkCount {
   int changed = 0;  // pixels that differ between the two pictures
   int visible = 0;  // of those, the pixels whose colours differ by 3:1 or more
+  // Of the visible ones, those that stand out, in the picture without the focus, from every
+  // neighbour that the focus leaves alone: a mark there, not the background it is drawn on.
+  int markedWithoutFocus = 0;
 };
 
 MarkCount Mark(const QImage& unfocused, const QImage& focused) {
   MarkCount count;
+  // Whether a pixel of the picture without the focus differs from each of its neighbours that
+  // the focus leaves alone, where it has any.
+  const auto standsOut = [&](int x, int y) {
+    bool any = false;
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+      const QPoint next(x + step.x(), y + step.y());
+      if (!unfocused.rect().contains(next) || unfocused.pixel(next) != focused.pixel(next)) {
+        continue;
+      }
+      if (unfocused.pixel(next) == unfocused.pixel(x, y)) return false;
+      any = true;
+    }
+    return any;
+  };
   for (int y = 0; y < focused.height(); ++y) {
     for (int x = 0; x < focused.width(); ++x) {
       const QRgb a = unfocused.pixel(x, y);
       const QRgb b = focused.pixel(x, y);
       if (a == b) continue;
       ++count.changed;
-      if (Contrast(a, b) >= 3.0) ++count.visible;
+      if (Contrast(a, b) < 3.0) continue;
+      ++count.visible;
+      count.markedWithoutFocus += standsOut(x, y);
     }
   }
   return count;
 }
 
+// A mark on the control with the focus, not on the control without it.
+void ExpectMarkWithTheFocus(const MarkCount& mark, const std::string& what) {
+  EXPECT_GE(mark.visible, 20) << what << ": " << mark.changed << " pixels change with the focus, "
+                              << mark.visible << " of them visibly";
+  EXPECT_EQ(mark.markedWithoutFocus, 0)
+      << what << ": of the " << mark.visible << " pixels that change visibly with the focus, "
+      << mark.markedWithoutFocus << " stand out from what they lie on while it has not got it";
+}
+
 // Tabs once round the chain. At each control, the picture of the control with the focus must
 // differ from its picture once the focus has moved on by a mark of at least 20 pixels, each
-// with a contrast of 3:1 or more to the pixel it replaces. Returns the controls visited.
+// with a contrast of 3:1 or more to the pixel it replaces, and the mark must be in the picture
+// with the focus: without it, each of those pixels is the colour of a neighbour that the focus
+// leaves alone. Returns the controls visited.
 class FocusMarks : public WindowTest {
  protected:
   std::set<QString> WalkTheTabChain() {
@@ -55,10 +85,7 @@ class FocusMarks : public WindowTest {
       QWidget* control = QApplication::focusWidget();
       const QImage focused = Picture(control);
       Key(Qt::Key_Tab);
-      const MarkCount mark = Mark(Picture(control), focused);
-      EXPECT_GE(mark.visible, 20) << control->objectName() << ": " << mark.changed
-                                  << " pixels change with the focus, " << mark.visible
-                                  << " of them visibly";
+      ExpectMarkWithTheFocus(Mark(Picture(control), focused), control->objectName().toStdString());
       visited.insert(control->objectName());
     } while (QApplication::focusWidget() != start && visited.size() < 20);
     return visited;
@@ -92,8 +119,7 @@ TEST_F(FocusMarks, StayOnAListThatFillsOrIsClickedBelowItsLines) {
   const auto expectMark = [&](const char* after) {
     const QImage focused = Picture(list);
     Form().ValScB->setFocus();
-    const MarkCount mark = Mark(Picture(list), focused);
-    EXPECT_GE(mark.visible, 20) << after << ": " << mark.visible << " pixels of a mark";
+    ExpectMarkWithTheFocus(Mark(Picture(list), focused), after);
   };
   expectMark("lines came in");
   Click(list->viewport(), {20, list->viewport()->height() - 5});
