@@ -323,6 +323,45 @@ TEST_F(WindowTest, AListIsAListOfItsLinesAndAnswersEveryRow) {
   }
 }
 
+// A list or grid keeps its current line or cell while the focus is elsewhere; a reader is told it
+// has the focus only while its list or grid has it, or it would find the focus in two places.
+TEST_F(WindowTest, OnlyTheCurrentCellOfTheFocusedListOrGridHasTheFocus) {
+  Click(Form().ValueBtn);
+  Click(Form().SortBtn);
+  Click(Form().CarryBtn);
+  const std::vector<QAbstractItemView*> views{Form().ListBoxValue,      Form().StringGridValue,
+                                              Form().ListBoxSorted,     Form().StringGridSorted,
+                                              Form().StringGridSister1, Form().StringGridSister2};
+  // The places, row and column, of the cells a reader is told have the focus.
+  const auto focusedCells = [](QAbstractItemView* view) {
+    std::vector<std::pair<int, int>> focused;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+      QAccessibleInterface* cell = accessible->child(i);
+      if (!cell->state().focused) continue;
+      focused.emplace_back(cell->tableCellInterface()->rowIndex(),
+                           cell->tableCellInterface()->columnIndex());
+    }
+    return focused;
+  };
+  for (QAbstractItemView* clicked : views) {
+    SCOPED_TRACE("clicked " + clicked->objectName().toStdString());
+    const QModelIndex cell = clicked->model()->index(1, clicked->model()->columnCount() - 1);
+    Click(clicked->viewport(), clicked->visualRect(cell).center());
+    ASSERT_EQ(QApplication::focusWidget(), clicked);
+    ASSERT_EQ(clicked->currentIndex(), cell);
+    for (QAbstractItemView* view : views) {
+      const std::vector<std::pair<int, int>> expected =
+          view == clicked ? std::vector{std::pair{cell.row(), cell.column()}}
+                          : std::vector<std::pair<int, int>>{};
+      EXPECT_EQ(focusedCells(view), expected) << view->objectName();
+    }
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(clicked->currentIndex(), cell);
+    EXPECT_EQ(focusedCells(clicked), (std::vector<std::pair<int, int>>{})) << "after Tab";
+  }
+}
+
 // Where a grid has the focus, a new current cell is told to a reader once, by the cell's place
 // among the grid's cells; Qt's table view would also tell it by a place that counts its hidden
 // headers in, and a reader would then speak another cell. Qt tells a reader of changes only while
