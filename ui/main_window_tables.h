@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 #include "core/estate.h"
 #include "ui/colours.h"
@@ -31,6 +32,7 @@ struct StatusPair {
 };
 
 inline constexpr char kUnknown[] = "?";
+inline constexpr char kSumCaption[] = "Summe:";
 
 // "Schiene" (a rail) where the other captions say "Scheine" (notes) is the window's own text.
 // clang-format off
@@ -42,9 +44,13 @@ inline constexpr StatusPair kStatusPairs[] = {
     {"Anzahl 20 Euro-Scheine:", 130, 50, [](const Estate& e) -> unsigned { return e.DenominationCounts[4]; }},
     {"Anzahl 50 Euro-Scheine:", 150, 50, [](const Estate& e) -> unsigned { return e.DenominationCounts[5]; }},
     {"Anzahl 100 Euro-Schiene", 150, 50, [](const Estate& e) -> unsigned { return e.DenominationCounts[6]; }},
-    {"Summe:",                   50, 50, [](const Estate& e) -> unsigned { return e.ValueSum; }},
+    {kSumCaption,                50, 50, [](const Estate& e) -> unsigned { return e.ValueSum; }},
 };
 // clang-format on
 
 // The pair that shows the total, which a screen reader is told of after a draw.
-inline constexpr std::size_t kSumPair = std::size(kStatusPairs) - 1;
+inline constexpr std::size_t kSumPair = [] {
+  std::size_t pair = 0;
+  while (std::string_view(kStatusPairs[pair].caption) != kSumCaption) ++pair;
+  return pair;
+}();
