@@ -384,6 +384,27 @@ TEST_F(WindowTest, AWindowSmallerThanItsControlsScrollsToThem) {
   EXPECT_EQ(Form().StatusBar->geometry(), QRect(0, 468, 1417, 19));
 }
 
+// A click on a button that disables it, in a window cut down, hands the focus to the scroll bar
+// without scrolling to it: the view would move under the pointer, and a double click's second
+// click would land on another control, "Eurowerte erstellen" among them.
+TEST_F(WindowTest, AFocusMovedInAnswerToAClickLeavesTheViewUnderThePointer) {
+  Key(Qt::Key_Return);
+  Form().resize(200, 120);
+  Form().RetryBtn->setFocus(Qt::TabFocusReason);
+  const QPoint content = Form().Panel1->pos();
+  const QPoint retry = Form().RetryBtn->mapTo(&Form(), Form().RetryBtn->rect().center());
+  QTest::mouseDClick(Form().windowHandle(), Qt::LeftButton, {}, retry);
+  EXPECT_EQ(QApplication::focusWidget(), Form().ValScB);
+  EXPECT_EQ(Form().Panel1->pos(), content);
+  EXPECT_EQ(Form().ListBoxValue->count(), 0) << "the second click drew an estate";
+  EXPECT_EQ(Form().ValScB->value(), 4);
+  // The keyboard still brings the focus into view.
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Form().ValScB);
+  EXPECT_NE(Form().Panel1->pos(), content);
+}
+
 // A keyboard user reaches every value the window shows: a Tab round over a window cut down, as
 // on screens of 1024 x 768 and 800 x 600, brings the status bar's total into view on the way, and
 // ends with the view where it began, no edge cut that was whole.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
@@ -142,10 +143,25 @@ bool FormScrollBars::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   // The focus coming by the keyboard or by the program; a click already shows where it went, and
-  // scrolling then would move the control away under the pointer.
-  if (event->type() == QEvent::FocusIn &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-    if (auto* focused = qobject_cast<QWidget*>(watched)) ShowFocused(focused);
+  // scrolling then would move the control away under the pointer. So would a focus the program
+  // moves in answer to a click, and a double click's second click would land on another control.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+      if (!answeringClick_) {
+        answeringClick_ = true;
+        // Once the click has been answered.
+        QTimer::singleShot(0, this, [this] { answeringClick_ = false; });
+      }
+      break;
+    case QEvent::FocusIn:
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && !answeringClick_) {
+        if (auto* focused = qobject_cast<QWidget*>(watched)) ShowFocused(focused);
+      }
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

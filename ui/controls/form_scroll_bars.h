@@ -6,7 +6,8 @@
 // Smaller, a scroll bar at the bottom and one at the right edge reach the rest: both move the
 // content, and the bottom one moves the bar sideways too, so that each of its panels can be
 // brought into view. The keyboard focus moving by key or by the program to a control out of
-// sight, and the wheel turned or tilted over the window's own face, scroll as well; where only the
+// sight, not in answer to a click, and the wheel turned or tilted over the window's own face,
+// scroll as well; where only the
 // bottom scroll bar shows, the plain wheel moves sideways. The scroll bars take no focus.
 #pragma once
 
@@ -43,4 +44,5 @@ class FormScrollBars : public QObject {
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
   QWidget* corner_;
+  bool answeringClick_ = false;  // while a mouse button's press or release is delivered
 };
