@@ -10,8 +10,12 @@
 // clicks travel through the window, as the user's do. A watchdog ends a run that hangs and
 // names the seed, the step and the action.
 //
-// NACHLASSWAAGE_ACTIONS sets how many actions to run in all (default 40,000, spread over
-// several seeds); NACHLASSWAAGE_SEED replays the one seed a failure named.
+// NACHLASSWAAGE_ACTIONS sets how many actions to run in all, spread over several seeds;
+// NACHLASSWAAGE_SEED replays the one seed a failure named, up to the step it names. The default
+// keeps the everyday run short: the shortest at which the seeds still reach every planted fault
+// that a walk four times as long reached. States that take thousands of steps per seed, such as
+// a shorter credit after a longer one across a retry, are the ones a shorter walk misses first;
+// .ci/run walks longer.
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -629,7 +633,8 @@ class RandomActions : public WindowTest {
       const Action action = Pick(random);
       const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step) +
                                 ": " + Describe(action) +
-                                " (replay with NACHLASSWAAGE_SEED=" + std::to_string(seed) + ")";
+                                " (replay with NACHLASSWAAGE_SEED=" + std::to_string(seed) +
+                                " NACHLASSWAAGE_ACTIONS=" + std::to_string(step) + ")";
       SCOPED_TRACE(where);
       const int control = ControlAt(action.point);
       {
@@ -655,7 +660,7 @@ long EnvironmentNumber(const char* name, long fallback) {
 }
 
 TEST_F(RandomActions, EveryStepMatchesTheModel) {
-  const long actions = EnvironmentNumber("NACHLASSWAAGE_ACTIONS", 40'000);
+  const long actions = EnvironmentNumber("NACHLASSWAAGE_ACTIONS", 10'000);
   const long replay = EnvironmentNumber("NACHLASSWAAGE_SEED", -1);
   if (replay >= 0) {
     Run(static_cast<std::uint32_t>(replay), actions);
