@@ -12,9 +12,10 @@
 //
 // NACHLASSWAAGE_ACTIONS sets how many actions to run in all, spread over several seeds;
 // NACHLASSWAAGE_SEED replays the one seed a failure named, up to the step it names. The default
-// keeps the everyday run short: the shortest at which the seeds still reach every planted fault
-// that a walk four times as long reached. States that take thousands of steps per seed, such as
-// a shorter credit after a longer one across a retry, are the ones a shorter walk misses first;
+// keeps the everyday run short and still reaches every fault of a planted round that a walk
+// twice as long reached, with room: half as long, a change that reshuffles the walk would miss
+// the slowest of them one time in four. States that take thousands of steps per seed, such as a
+// shorter credit after a longer one across a retry, are the ones a shorter walk misses first;
 // .ci/run walks longer.
 #include <QScrollBar>
 #include <QStyle>
@@ -660,7 +661,7 @@ long EnvironmentNumber(const char* name, long fallback) {
 }
 
 TEST_F(RandomActions, EveryStepMatchesTheModel) {
-  const long actions = EnvironmentNumber("NACHLASSWAAGE_ACTIONS", 10'000);
+  const long actions = EnvironmentNumber("NACHLASSWAAGE_ACTIONS", 20'000);
   const long replay = EnvironmentNumber("NACHLASSWAAGE_SEED", -1);
   if (replay >= 0) {
     Run(static_cast<std::uint32_t>(replay), actions);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "qt_printers.h"
@@ -60,11 +62,19 @@ class WindowTest : public testing::Test {
   // the user's click is: to whatever lies at that point, with the focus following the click.
   void Click(QWidget* control, QPoint point = {}, Qt::MouseButton button = Qt::LeftButton) {
     if (point.isNull()) point = control->rect().center();
+    Watchdog::Guard guard(Hangs(),
+                          TestName() + ": a click on " + control->objectName().toStdString());
     QTest::mouseClick(Form().windowHandle(), button, {}, control->mapTo(&Form(), point));
   }
   // A key pressed on the keyboard, delivered through the window to where the focus is.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Watchdog::Guard guard(Hangs(), TestName() + ": the key " +
+                                       QKeySequence(key | modifiers).toString().toStdString());
     QTest::keyClick(Form().windowHandle(), key, modifiers);
+  }
+  static std::string TestName() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(test->test_suite_name()) + "." + test->name();
   }
 
   static std::vector<QString> Lines(const QListWidget* list) {

@@ -81,13 +81,15 @@ class FocusMarks : public WindowTest {
   std::set<QString> WalkTheTabChain() {
     std::set<QString> visited;
     QWidget* start = QApplication::focusWidget();
+    // Bounded by the Tabs, not the controls: a Tab that stays in one control would walk for ever.
+    int tabs = 0;
     do {
       QWidget* control = QApplication::focusWidget();
       const QImage focused = Picture(control);
       Key(Qt::Key_Tab);
       ExpectMarkWithTheFocus(Mark(Picture(control), focused), control->objectName().toStdString());
       visited.insert(control->objectName());
-    } while (QApplication::focusWidget() != start && visited.size() < 20);
+    } while (QApplication::focusWidget() != start && ++tabs < 40);
     return visited;
   }
 };
