@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -47,6 +46,9 @@ template <class C>
 struct FieldTraits<C * TForm1::*> {
   using Control = C;
 };
+// The control type of a kind's field.
+template <class Kind>
+using ControlOfKind = typename FieldTraits<decltype(Kind::field)>::Control;
 
 // Every string grid of the window has these. A grid shows positions and values, under the
 // headings that stand above the value grids.
@@ -291,6 +293,7 @@ const ControlRow kControls[] = {
      .name = "CloseBtn", .parent = "GroupBox3", .place = {16, 88, 145, 25}},
 };
 // clang-format on
+
 // The status bar's pairs stand side by side within the window's width.
 constexpr int StatusPairsWidth() {
   int width = 0;
@@ -308,12 +311,11 @@ QFont ScaledFont(FontChoice choice, const LayoutScale& scale) {
 
 // The control of a kind, made with what it needs at birth.
 template <class Kind>
-typename FieldTraits<decltype(Kind::field)>::Control* Make(const Kind& kind, QWidget* parent,
-                                                           const QString& text) {
+ControlOfKind<Kind>* Make(const Kind& kind, QWidget* parent, const QString& text) {
   if constexpr (requires { kind.Make(parent, text); }) {
     return kind.Make(parent, text);
   } else {
-    return new typename FieldTraits<decltype(Kind::field)>::Control(parent);
+    return new ControlOfKind<Kind>(parent);
   }
 }
 
@@ -353,11 +355,17 @@ void ShowText(const Kind& kind, Control& control, const char* utf8) {
   }
 }
 
-std::size_t IndexOfRow(std::string_view name) {
+const ControlRow& RowNamed(std::string_view name) {
   const auto found = std::find_if(std::begin(kControls), std::end(kControls),
                                   [name](const ControlRow& row) { return row.name == name; });
   Q_ASSERT(found != std::end(kControls));
-  return static_cast<std::size_t>(found - std::begin(kControls));
+  return *found;
+}
+
+// The window's control of a row, once made.
+QWidget* ControlOf(TForm1& window, const ControlRow& row) {
+  return std::visit([&window](const auto& kind) -> QWidget* { return window.*kind.field; },
+                    row.kind);
 }
 
 }  // namespace
@@ -366,15 +374,13 @@ void TForm1::BuildControls(const LayoutScale& scale) {
   move(kPosition);
   // Before the controls, which take it over as they are made.
   setFont(ScaledFont(kWindowFont, scale));
-  std::array<QWidget*, std::size(kControls)> controls{};
-  for (std::size_t i = 0; i < std::size(kControls); ++i) {
-    const ControlRow& row = kControls[i];
-    QWidget* parent = row.parent ? controls[IndexOfRow(row.parent)] : this;
-    controls[i] = std::visit(
-        [&](const auto& kind) -> QWidget* {
+  for (const ControlRow& row : kControls) {
+    QWidget* parent = row.parent ? ControlOf(*this, RowNamed(row.parent)) : this;
+    std::visit(
+        [&](const auto& kind) {
           auto* control = Make(kind, parent, QString::fromUtf8(row.text));
           ApplyLook(*control, row);
-          return this->*kind.field = control;
+          this->*kind.field = control;
         },
         row.kind);
   }
@@ -399,14 +405,12 @@ void TForm1::LayOut(const LayoutScale& scale) {
 void TForm1::ShowLaidOutTextColours() {
   for (const ControlRow& row : kControls) {
     // A field with a background of its own has both its colours from its look.
-    if (!row.colour || row.background) continue;
-    std::visit([&](const auto& kind) { ShowTextColour(*(this->*kind.field), *row.colour); },
-               row.kind);
+    if (row.colour && !row.background) ShowTextColour(*ControlOf(*this, row), *row.colour);
   }
 }
 
 QFont TForm1::LaidOutFont(const QWidget& control) const {
   const QByteArray name = control.objectName().toLatin1();
-  const ControlRow& row = kControls[IndexOfRow(name.constData())];
+  const ControlRow& row = RowNamed(name.constData());
   return row.font ? ScaledFont(*row.font, LayoutScale(LayoutScaleFactor())) : font();
 }

@@ -14,6 +14,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import uuid
@@ -30,6 +31,29 @@ MARK = "NACHLASSWAAGE_DESKTOP_RUN"
 
 class Failure(Exception):
     """A check of the desktop tier that did not hold."""
+
+
+class Skipped(Exception):
+    """A test of the tier that cannot run here: a piece is missing, or it would disturb the
+    user."""
+
+
+# The status of a test's program that was skipped, as ctest is told (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+def run_test(name, test):
+    """Runs a test of the tier and says how it ended; returns the status for its program."""
+    try:
+        test()
+    except Skipped as skipped:
+        print(f"{name}: skipped: {skipped}")
+        return SKIPPED
+    except Failure as failure:
+        print(f"{name}: FAILED: {failure}", file=sys.stderr)
+        return 1
+    print(f"{name}: passed")
+    return 0
 
 
 def wait_for(what, condition, seconds=20.0, interval=0.02):

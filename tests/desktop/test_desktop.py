@@ -20,7 +20,7 @@ import tempfile
 import threading
 import time
 
-from desktop_session import Desktop, Failure, Reader, pump_events, wait_for
+from desktop_session import Desktop, Failure, Reader, pump_events, run_test, wait_for
 from gi.repository import Atspi, Gio, GLib
 
 DENOMINATIONS = [1, 2, 5, 10, 20, 50, 100]
@@ -1558,13 +1558,7 @@ def main():
         print(f"usage: {sys.argv[0]} {{{','.join(SCENARIOS)}}}[:PARAMETER...] PROGRAM [ARGUMENT...]",
               file=sys.stderr)
         return 2
-    try:
-        SCENARIOS[scenario](sys.argv[2:], *parameters)
-    except Failure as failure:
-        print(f"{sys.argv[1]}: FAILED: {failure}", file=sys.stderr)
-        return 1
-    print(f"{sys.argv[1]}: passed")
-    return 0
+    return run_test(sys.argv[1], lambda: SCENARIOS[scenario](sys.argv[2:], *parameters))
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-from desktop_session import Failure, wait_for
+from desktop_session import SKIPPED, Failure, run_test, wait_for
 from gi.repository import Gio, GLib
 
 SCREEN = (1920, 1080)
@@ -239,6 +239,15 @@ class GnomeSession:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
+def raw_rgb(png):
+    """A PNG's pixels: its raw RGB, width and height."""
+    size = subprocess.run(["identify", "-format", "%w %h", "png:-"], input=png,
+                          capture_output=True, check=True).stdout.split()
+    raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=png,
+                         capture_output=True, check=True).stdout
+    return raw, int(size[0]), int(size[1])
+
+
 def render(look=None, variables=None):
     """The window as the same build renders it offscreen, after the course, in a look, with the
     environment's variables and those given: its raw RGB, width and height."""
@@ -248,11 +257,8 @@ def render(look=None, variables=None):
                         *([look] if look else [])],
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen", **(variables or {})),
                        capture_output=True, check=True)
-        size = subprocess.run(["identify", "-format", "%w %h", picture], capture_output=True,
-                              text=True, check=True).stdout.split()
-        raw = subprocess.run(["convert", picture, "-depth", "8", "rgb:-"], capture_output=True,
-                             check=True).stdout
-    return raw, int(size[0]), int(size[1])
+        with open(picture, "rb") as png:
+            return raw_rgb(png.read())
 
 
 def find(screen, picture, width, height, rows, columns):
@@ -399,7 +405,7 @@ def main():
         return 2
     if not shutil.which("gnome-shell"):
         print("GnomeSession: skipped: gnome-shell is not installed")
-        return 77
+        return SKIPPED
     if os.environ.get("NACHLASSWAAGE_GNOME_NAMESPACES") != "1":
         # Namespaces of the run's own: X's sockets, D-Bus's abstract ones and every process the
         # session starts stay inside and end with it.
@@ -414,13 +420,7 @@ def main():
         finally:
             os.rmdir(layer)
     private_temporary_folder(os.environ["NACHLASSWAAGE_GNOME_LAYER"])
-    try:
-        gnome_session(sys.argv[1:])
-    except Failure as failure:
-        print(f"GnomeSession: FAILED: {failure}", file=sys.stderr)
-        return 1
-    print("GnomeSession: passed")
-    return 0
+    return run_test("GnomeSession", lambda: gnome_session(sys.argv[1:]))
 
 
 if __name__ == "__main__":

@@ -22,9 +22,8 @@ import threading
 import time
 import tty
 
-from desktop_session import Desktop, Failure, Reader, pump_events, wait_for
+from desktop_session import Desktop, Failure, Reader, Skipped, pump_events, run_test, wait_for
 
-SKIPPED = 77
 CAPTIONS = ["Anzahl 1 Euro-Münzen", "Anzahl 2 Euro-Münzen", "Anzahl 5 Euro-Scheine",
             "Anzahl 10 Euro-Scheine", "Anzahl 20 Euro-Scheine", "Anzahl 50 Euro-Scheine",
             "Anzahl 100 Euro-Schiene", "Summe"]
@@ -33,10 +32,6 @@ VERDICTS = {0: "die Gesamtsumme ist gerade; die Schwestern könnten also erben!!
 SCROLL_BAR = ["Aktuell Rollbalken 24.", "Anzahl der Eurowerte, von 4 bis 100."]
 # A line of Orca's debug log that says what it speaks: the text in quotes, then the voice.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")
-
-
-class Skipped(Exception):
-    """The test cannot run here without disturbing the user."""
 
 
 class Failed(Failure):
@@ -367,16 +362,7 @@ def main():
     if len(sys.argv) < 2:
         print(f"usage: {sys.argv[0]} PROGRAM [ARGUMENT...]", file=sys.stderr)
         return 2
-    try:
-        orca_course(sys.argv[1:])
-    except Skipped as skipped:
-        print(f"OrcaCourse: skipped: {skipped}")
-        return SKIPPED
-    except Failure as failure:
-        print(f"OrcaCourse: FAILED: {failure}", file=sys.stderr)
-        return 1
-    print("OrcaCourse: passed")
-    return 0
+    return run_test("OrcaCourse", lambda: orca_course(sys.argv[1:]))
 
 
 if __name__ == "__main__":

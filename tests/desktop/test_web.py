@@ -31,13 +31,12 @@ import sys
 import tempfile
 import threading
 
-from desktop_session import Desktop, Failure, wait_for
+from desktop_session import Desktop, Failure, Skipped, run_test, wait_for
 from test_desktop import check, expect_equal, luminance
-from test_gnome import render
+from test_gnome import raw_rgb, render
 from test_windows import COURSE as WINDOWS_COURSE
 from test_windows import FONTS, Picture, expect_same, linux_course, looks_of
 
-SKIPPED = 77
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 SEED = 7
@@ -70,11 +69,7 @@ class PagePicture(Picture):
 
     def __init__(self, png):
         self.origin = (0, 0)
-        self.width, self.height = (int(number) for number in subprocess.run(
-            ["identify", "-format", "%w %h", "png:-"], input=png, capture_output=True,
-            check=True).stdout.split())
-        self.raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=png,
-                                  capture_output=True, check=True).stdout
+        self.raw, self.width, self.height = raw_rgb(png)
 
 
 class Site:
@@ -126,6 +121,14 @@ class Browser:
     def open(self, address):
         self.driver.get(address)
 
+    def open_window(self, address):
+        """Opens the page and waits for the program's window in it."""
+        self.open(address)
+        wait_for("the program's window in the page", self.shows_window, 60, 0.2)
+
+    def shows_window(self):
+        return self.text("message") is None and self.window_size()[0] > 0
+
     def text(self, element_id):
         return self.driver.execute_script(
             "const e = document.getElementById(arguments[0]); return e.hidden ? null : "
@@ -167,9 +170,7 @@ class Browser:
 
 
 def page_course(browser, site, references, places, buttons):
-    browser.open(f"{site.address}?seed={SEED}")
-    wait_for("the program's window in the page",
-             lambda: browser.text("message") is None and browser.window_size()[0] > 0, 60, 0.2)
+    browser.open_window(f"{site.address}?seed={SEED}")
     expect_equal(browser.window_size(), (references[0].width, references[0].height),
                  "the window's size in the page, beside the Linux window's")
     looks = looks_of(references)
@@ -223,8 +224,7 @@ def expect_look(browser, rendered, what, seconds=CHANGE_SECONDS):
 
 
 def open_after_the_tools_course(browser, site, buttons):
-    browser.open(f"{site.address}?seed={TOOL_SEED}")
-    wait_for("the program's window in the page", lambda: browser.text("message") is None, 60, 0.2)
+    browser.open_window(f"{site.address}?seed={TOOL_SEED}")
     browser.click_at(4, 4)
     for step in TOOL_COURSE:
         browser.give(step, buttons)
@@ -259,9 +259,7 @@ def smaller_viewports(browser, site):
     for width, height in ((1280, 800), (800, 480)):
         browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-        browser.open(site.address)
-        wait_for("the program's window in the page", lambda: browser.text("message") is None,
-                 60, 0.2)
+        browser.open_window(site.address)
         what = f"in a browser window of {width} x {height}"
         scrolled = browser.driver.execute_script(
             "const e = document.documentElement;"
@@ -296,42 +294,35 @@ def bad_seed(browser, site, linux_program):
     from selenium.webdriver.common.by import By
     browser.driver.find_element(By.ID, "again").click()
     wait_for("the program's window in the page, started without the seed",
-             lambda: browser.text("message") is None, 60, 0.2)
+             browser.shows_window, 60, 0.2)
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(f"usage: {sys.argv[0]} LINUX-PROGRAM SITE-FOLDER", file=sys.stderr)
-        return 2
-    linux_program, folder = sys.argv[1:]
+def web_page(linux_program, folder):
     if not os.path.exists(os.path.join(folder, "index.html")):
-        print(f"WebCourse: skipped: no web page in {folder}; scripts/web makes it (the first "
-              "time with its Qt, about 8 minutes), and scripts/test then keeps it current")
-        return SKIPPED
+        raise Skipped(f"no web page in {folder}; scripts/web makes it (the first time with its "
+                      "Qt, about 8 minutes), and scripts/test then keeps it current")
     missing = [path for path in (CHROMIUM, CHROMEDRIVER) if not shutil.which(path)]
     try:
         import selenium  # noqa: F401
     except ImportError:
         missing.append("Selenium for python3")
     if missing:
-        print(f"WebCourse: skipped: {', '.join(missing)} missing; scripts/install-deps web "
-              "installs them")
-        return SKIPPED
-    try:
-        with tempfile.TemporaryDirectory(prefix="nachlasswaage-web-") as scratch, \
-                Site(folder) as site, Browser(scratch) as browser:
-            with Desktop("x11") as linux:
-                references, places, buttons = linux_course(linux, [linux_program], COURSE, SEED)
-            page_course(browser, site, references, places, buttons)
-            browser_looks(browser, site, buttons)
-            smaller_viewports(browser, site)
-            bad_seed(browser, site, linux_program)
-    except Failure as failure:
-        print(f"WebCourse: FAILED: {failure}", file=sys.stderr)
-        return 1
-    print("WebCourse: passed")
-    return 0
+        raise Skipped(f"{', '.join(missing)} missing; scripts/install-deps web installs them")
+    with tempfile.TemporaryDirectory(prefix="nachlasswaage-web-") as scratch, \
+            Site(folder) as site, Browser(scratch) as browser:
+        with Desktop("x11") as linux:
+            references, places, buttons = linux_course(linux, [linux_program], COURSE, SEED)
+        page_course(browser, site, references, places, buttons)
+        browser_looks(browser, site, buttons)
+        smaller_viewports(browser, site)
+        bad_seed(browser, site, linux_program)
 
+
+def main():
+    if len(sys.argv) != 3:
+        print(f"usage: {sys.argv[0]} LINUX-PROGRAM SITE-FOLDER", file=sys.stderr)
+        return 2
+    return run_test("WebCourse", lambda: web_page(*sys.argv[1:]))
 
 if __name__ == "__main__":
     sys.exit(main())

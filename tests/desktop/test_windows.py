@@ -20,7 +20,7 @@ import pwd
 import subprocess
 import sys
 
-from desktop_session import Desktop, Failure, Reader, wait_for
+from desktop_session import Desktop, Failure, Reader, Skipped, run_test, wait_for
 from test_desktop import (Keyboard, Pixels, Window, check, contrast, end_by_alt_c, expect_equal,
                           extents, frame_geometry, mapped_window, wait_for_exit)
 
@@ -30,7 +30,6 @@ WINE = "/usr/lib/wine/wine64"
 # fonts-liberation2's where the machine had them.
 FONTS = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
                                       "fonts-liberation.conf"))
-SKIPPED = 77
 
 def expect_count(window, count):
     wait_for(f"the count {count}", lambda: Reader.text(window.count_edit) == count)
@@ -456,48 +455,42 @@ def check_build(installer):
                   f"the {name}'s version resource has no {key}")
 
 
+def windows_build(linux_program, installer):
+    if not os.path.exists(installer):
+        raise Skipped(f"no Windows build at {installer}; scripts/windows makes it (the first time "
+                      "with its Qt, about 45 minutes), and scripts/test then keeps it current")
+    if not os.path.exists(WINE):
+        raise Skipped("Wine is missing; scripts/install-deps windows installs it")
+    check_build(installer)
+    with Desktop("x11") as linux, Desktop("x11", session_bus=False) as windows:
+        # A Windows of its own for the run, set up while the Linux program takes its course:
+        # no Wine debugging output, no offer to install Wine's .NET and browser, and no
+        # entries in the Linux desktop's menus for what is installed.
+        wine = dict(windows.environment, WINEPREFIX=windows.folder("wine"), WINEDEBUG="-all",
+                    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+                    FONTCONFIG_FILE=FONTS)
+        setup = windows.start_helper([WINE, "wineboot", "--init"], wine,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        references, places, buttons = linux_course(linux, [linux_program])
+        try:
+            check(setup.wait(timeout=120) == 0, "wineboot could not set up Wine's Windows")
+        except subprocess.TimeoutExpired:
+            raise Failure("wineboot did not set up Wine's Windows in 120 s")
+        folder, start_menu = install(wine, installer, "AllUsers", FOLDER)
+        windows_course(windows, wine, folder + "\\nachlasswaage.exe", references, places,
+                       buttons, lambda: refused_while_running(wine, "AllUsers", folder))
+        uninstall(wine, "AllUsers", folder, start_menu, users_file=True)
+        # A pupil's account: for the user alone, into the user's own programs folder. Wine's
+        # user has administrator rights, which the installer then does not use.
+        folder, start_menu = install(wine, installer, "CurrentUser")
+        uninstall(wine, "CurrentUser", folder, start_menu, users_file=False)
+
+
 def main():
     if len(sys.argv) != 3:
         print(f"usage: {sys.argv[0]} LINUX-PROGRAM WINDOWS-INSTALLER", file=sys.stderr)
         return 2
-    linux_program, installer = sys.argv[1], sys.argv[2]
-    if not os.path.exists(installer):
-        print(f"WindowsCourse: skipped: no Windows build at {installer}; scripts/windows makes it "
-              "(the first time with its Qt, about 45 minutes), and scripts/test then keeps it "
-              "current")
-        return SKIPPED
-    if not os.path.exists(WINE):
-        print("WindowsCourse: skipped: Wine is missing; scripts/install-deps windows installs it")
-        return SKIPPED
-    try:
-        check_build(installer)
-        with Desktop("x11") as linux, Desktop("x11", session_bus=False) as windows:
-            # A Windows of its own for the run, set up while the Linux program takes its course:
-            # no Wine debugging output, no offer to install Wine's .NET and browser, and no
-            # entries in the Linux desktop's menus for what is installed.
-            wine = dict(windows.environment, WINEPREFIX=windows.folder("wine"), WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
-                        FONTCONFIG_FILE=FONTS)
-            setup = windows.start_helper([WINE, "wineboot", "--init"], wine,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            references, places, buttons = linux_course(linux, [linux_program])
-            try:
-                check(setup.wait(timeout=120) == 0, "wineboot could not set up Wine's Windows")
-            except subprocess.TimeoutExpired:
-                raise Failure("wineboot did not set up Wine's Windows in 120 s")
-            folder, start_menu = install(wine, installer, "AllUsers", FOLDER)
-            windows_course(windows, wine, folder + "\\nachlasswaage.exe", references, places,
-                           buttons, lambda: refused_while_running(wine, "AllUsers", folder))
-            uninstall(wine, "AllUsers", folder, start_menu, users_file=True)
-            # A pupil's account: for the user alone, into the user's own programs folder. Wine's
-            # user has administrator rights, which the installer then does not use.
-            folder, start_menu = install(wine, installer, "CurrentUser")
-            uninstall(wine, "CurrentUser", folder, start_menu, users_file=False)
-    except Failure as failure:
-        print(f"WindowsCourse: FAILED: {failure}", file=sys.stderr)
-        return 1
-    print("WindowsCourse: passed")
-    return 0
+    return run_test("WindowsCourse", lambda: windows_build(*sys.argv[1:]))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -65,6 +66,11 @@ class WindowTest : public testing::Test {
     Watchdog::Guard guard(Hangs(),
                           TestName() + ": a click on " + control->objectName().toStdString());
     QTest::mouseClick(Form().windowHandle(), button, {}, control->mapTo(&Form(), point));
+  }
+  // A click on a vertical scroll bar's track below its thumb, just above the arrow at its
+  // foot: a page down.
+  void ClickPageDown(QScrollBar* bar) {
+    Click(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2));
   }
   // A key pressed on the keyboard, delivered through the window to where the focus is.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -238,11 +238,7 @@ TEST_F(WindowTest, ARetryTakesTheValueGridsBackToTheirTop) {
   Key(Qt::Key_End, Qt::ControlModifier);
   ASSERT_GT(Form().StringGridValue->verticalScrollBar()->value(), 0);
   QScrollBar* sortedBar = Form().StringGridSorted->verticalScrollBar();
-  for (int page = 0; page < 3; ++page) {
-    // A click on the track below the thumb scrolls the grid down by a page.
-    QTest::mouseClick(sortedBar, Qt::LeftButton, {},
-                      QPoint(sortedBar->width() / 2, sortedBar->height() - sortedBar->width() - 2));
-  }
+  for (int page = 0; page < 3; ++page) ClickPageDown(sortedBar);
   ASSERT_GT(sortedBar->value(), 0);
   ASSERT_EQ(Form().StringGridSorted->currentIndex().row(), 0);
   Key(Qt::Key_W, Qt::AltModifier);

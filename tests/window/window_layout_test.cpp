@@ -31,12 +31,11 @@ TEST_F(WindowTest, TheStatusBarShowsNoValueBeforeADrawAndWholeCaptions) {
   for (std::size_t pair = 0; pair < std::size(kStatusPairs); ++pair) {
     EXPECT_EQ(Form().StatusBar->Value(pair), QString::fromLatin1(kUnknown))
         << Form().StatusBar->ReadPair(pair);
-    const auto* caption =
-        Form().StatusBar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(2 * pair));
-    ASSERT_NE(caption, nullptr) << "pair " << pair;
-    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
-              caption->contentsRect().width())
-        << caption->text();
+  }
+  // Every panel's text fits it, a caption's as a value's.
+  for (const QLabel* panel : Form().StatusBar->findChildren<QLabel*>()) {
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
+        << panel->text();
   }
 }
 
@@ -89,9 +88,8 @@ TEST_F(WindowTest, EveryGridsScrollBarReachesItsLastRow) {
   for (StringGrid* grid : Form().findChildren<StringGrid*>()) {
     SCOPED_TRACE(grid->objectName().toStdString());
     QScrollBar* bar = grid->verticalScrollBar();
-    // Clicks on the track below the thumb, a page at a time.
     for (int click = 0; click < count && bar->value() < bar->maximum(); ++click) {
-      Click(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2));
+      ClickPageDown(bar);
     }
     int lowest = -1;
     for (int y = 0; y < grid->viewport()->height(); ++y) lowest = std::max(lowest, grid->rowAt(y));

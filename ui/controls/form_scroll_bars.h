@@ -7,8 +7,8 @@
 // content, and the bottom one moves the bar sideways too, so that each of its panels can be
 // brought into view. The keyboard focus moving by key or by the program to a control out of
 // sight, not in answer to a click, and the wheel turned or tilted over the window's own face,
-// scroll as well; where only the
-// bottom scroll bar shows, the plain wheel moves sideways. The scroll bars take no focus.
+// scroll as well; where only the bottom scroll bar shows, the plain wheel moves sideways. The
+// scroll bars take no focus.
 #pragma once
 
 #include <QObject>

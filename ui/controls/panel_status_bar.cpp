@@ -25,7 +25,7 @@ void PanelStatusBar::Place(QLabel& panel, int& left, int width) const {
 
 void PanelStatusBar::AddPair(const QString& caption, int captionWidth, const QString& value,
                              int valueWidth) {
-  Pair pair{new QLabel(caption, this), new QLabel(value, this), caption};
+  Pair pair{new QLabel(caption, this), new QLabel(this), caption};
   if (pair.readCaption.endsWith(u':')) pair.readCaption.chop(1);
   int panel = static_cast<int>(2 * pairs_.size());
   for (QLabel* label : {pair.caption, pair.value}) {
@@ -33,10 +33,10 @@ void PanelStatusBar::AddPair(const QString& caption, int captionWidth, const QSt
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setIndent(2);
   }
-  pair.value->setAccessibleName(ReadWithCaption(pair.readCaption, value));
   Place(*pair.caption, panelsWidth_, captionWidth);
   Place(*pair.value, panelsWidth_, valueWidth);
   pairs_.push_back(pair);
+  SetValue(pairs_.size() - 1, value);
 }
 
 void PanelStatusBar::SetPairWidths(const std::vector<Widths>& widths) {
