@@ -12,7 +12,8 @@ offscreen in each look (NACHLASSWAAGE_SCREENSHOT_TOOL), found in the picture of 
 GNOME's default; Large Text (1.5) before the start and changed while it runs; the High Contrast
 switch before the start and switched while it runs, also under the Dark style (inverse); the
 theme changed to Adwaita-dark while it runs. A change while it runs must show within 10 s, and
-what the window shows stays.
+what the window shows stays. Where the shell stops answering its bus, the courses are taken once
+more in a new session.
 
     test_gnome.py PROGRAM
 
@@ -39,9 +40,13 @@ PORTAL_SECONDS = 90
 # to show, on a busy machine of two cores under the sanitizers (a change took up to 3.7 s there).
 START_SECONDS = 20
 CHANGE_SECONDS = 10
-# How long the shell may take to answer on the bus: now and then it answered no key within 5 s
-# on such a machine, though it answers within half a second nearly always.
-BUS_MILLISECONDS = 60_000
+# How long the shell may take to answer on the bus: within half a second nearly always, also
+# on such a machine; when it does not, it has stopped answering for more than a minute.
+BUS_MILLISECONDS = 20_000
+
+
+class ShellStopped(Failure):
+    """The shell answers no call on its bus."""
 
 
 class GnomeSession:
@@ -205,7 +210,9 @@ class GnomeSession:
                                "org.gnome.Mutter.RemoteDesktop.Session", method, parameters,
                                None, Gio.DBusCallFlags.NONE, BUS_MILLISECONDS, None)
         except GLib.Error as error:
-            raise Failure(f"the shell did not take {method} {parameters}: {error.message}")
+            stopped = error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT)
+            raise (ShellStopped if stopped else Failure)(
+                f"the shell did not take {method} {parameters}: {error.message}") from None
 
     def keys(self, *names):
         """Each key pressed and let go; a name with "+" holds the keys before it."""
@@ -352,6 +359,18 @@ def gnome_session(program_command):
         "dark": Look("dark", "dark-theme"),
         "inverse": Look("in inverse high contrast", "high-contrast-inverse"),
     }
+    try:
+        courses(program_command, looks)
+    except ShellStopped as stopped:
+        # On two busy cores (the sanitizers' build beside the random walk) the shell stops
+        # answering its bus in about one run of thirty, at a course's first key: the courses are
+        # taken again, once, in a session of their own.
+        print(f"GnomeSession: {stopped}; the courses again in a new session", flush=True)
+        courses(program_command, looks)
+
+
+def courses(program_command, looks):
+    """Each course on Wayland and through Xwayland, in one session."""
     with GnomeSession() as session:
         for platform, kind in (("wayland", "on Wayland"), ("xcb", "through Xwayland")):
             what = f"{kind}, GNOME's default"
